@@ -66,7 +66,8 @@ void synthesise(const std::string& recipe, const fs::path& path, const std::stri
     sox(Words{"-r", "44100", "-n", "-c", "1", layers.back()} + effects, where);
   }
   const Words mastering = arrow < recipe.size() ? words(recipe.substr(arrow + 2)) : Words{"norm", "-9"};
-  sox((layers.size() > 1 ? Words{"-m"} : Words{}) + layers + Words{"-C", "96", path} + mastering, where);
+  // A variable bit rate ("-C" below zero) also records the encoder's padding, so that loops play without a gap.
+  sox((layers.size() > 1 ? Words{"-m"} : Words{}) + layers + Words{"-C", "-2.2", path} + mastering, where);
   for (const std::string& layer : layers) fs::remove(layer);
 }
 
