@@ -67,7 +67,7 @@ std::optional<LayoutData> LayoutData::parse(std::string_view xml) {
   document.load_buffer(xml.data(), xml.size());
   const pugi::xml_node layout = document.child("layout");
   if (!layout.child("node")) return std::nullopt;
-  LayoutData data{parseNode(layout.child("node")), layout.attribute("seconds").as_float(), {}};
+  LayoutData data{"", parseNode(layout.child("node")), layout.attribute("seconds").as_float(), {}};
   for (pugi::xml_node animation : layout.children("animation")) {
     data.animations.push_back({animation.attribute("name").value(), animation.attribute("from").as_float(),
                                animation.attribute("to").as_float()});

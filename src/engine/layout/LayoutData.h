@@ -59,6 +59,7 @@ struct LayoutData {
     float to = 0;
   };
 
+  std::string file;
   NodeData root;
   float seconds = 0;
   std::vector<Animation> animations;
