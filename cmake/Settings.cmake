@@ -14,8 +14,13 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
 add_library(common_settings INTERFACE)
-target_include_directories(common_settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
+target_include_directories(common_settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools ${PROJECT_SOURCE_DIR}/tests)
 # Designated initialisers leave out the fields that keep their defaults. GCC 12 reports overlaps that cannot happen
 # in std::string's operator+ (GCC bug 105329).
 target_compile_options(common_settings INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers
@@ -30,10 +35,11 @@ if(ZESTMOOR_SANITIZE)
   target_link_options(game_settings INTERFACE ${sanitizers})
 endif()
 
-# An object library of every source below a folder, so that adding a file or a dish edits no list.
+# An object library of every source below a folder but main.cpp, so that adding a file or a dish edits no list.
 function(add_folder_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
-  add_library(${name} OBJECT ${sources})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name} OBJECT ${sources} ${PROJECT_SOURCE_DIR}/src/framework/Game.h)
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   target_link_libraries(${name} PUBLIC game_settings ${ARGN})
 endfunction()

@@ -30,7 +30,8 @@ class Director {
   void setFrameInterval(double seconds) { frameInterval_ = seconds; }
   bool isAnimating() const { return animating_; }
   void setAnimating(bool animating) { animating_ = animating; }
-  void quit() { quitting_ = true; }
+  /// Asks the platform to end the program after this frame.
+  void setQuitting(bool quitting) { quitting_ = quitting; }
   bool isQuitting() const { return quitting_; }
 
   /// One frame without drawing: input, replies, actions, then one commit of whatever was saved.

@@ -110,6 +110,11 @@ struct Color {
   static constexpr Color rgb(std::uint32_t hex) {
     return {static_cast<std::uint8_t>(hex >> 16), static_cast<std::uint8_t>(hex >> 8), static_cast<std::uint8_t>(hex)};
   }
+  constexpr Color unpremultiplied() const {
+    if (a == 0 || a == 255) return *this;
+    const auto divide = [this](int channel) { return static_cast<std::uint8_t>(std::min(255, channel * 255 / a)); };
+    return {divide(r), divide(g), divide(b), a};
+  }
   constexpr bool operator==(const Color&) const = default;
 };
 

@@ -60,7 +60,9 @@ bool Particles::update(float seconds) {
 }
 
 void Particles::emit() {
-  const auto vary = [this](Vec2 range) { return range.x + range.y * std::uniform_real_distribution(-1.f, 1.f)(random_); };
+  const auto vary = [this](Vec2 range) {
+    return range.x + range.y * std::uniform_real_distribution(-1.f, 1.f)(random_);
+  };
   const float angle = toRadians(vary(definition_.angle));
   particles_.push_back({.birthplace = position(),
                         .position = {vary({0, definition_.spread.x / 2}), vary({0, definition_.spread.y / 2})},

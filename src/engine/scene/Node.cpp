@@ -160,7 +160,8 @@ void Node::stopAction(int tag) {
 }
 
 bool Node::hasActions() const {
-  return std::ranges::any_of(actions_, [](const auto& running) { return !running->over && running->tag != kInnateTag; });
+  return std::ranges::any_of(actions_,
+                             [](const auto& running) { return !running->over && running->tag != kInnateTag; });
 }
 
 void Node::endActionsBelow() {

@@ -42,7 +42,8 @@ void ScrollView::setOffset(Vec2 offset) {
 
 void ScrollView::scrollTo(Vec2 target, float seconds) {
   container_->stopActions();
-  container_->run(tween(seconds, [this, target, from = offset()](float t) { moveContainer(from + (target - from) * t); }));
+  container_->run(
+      tween(seconds, [this, target, from = offset()](float t) { moveContainer(from + (target - from) * t); }));
 }
 
 void ScrollView::moveContainer(Vec2 offset) {

@@ -1,0 +1,44 @@
+#include "app/SceneTable.h"
+
+#include "ads/ADManager.h"
+#include "ads/SDKManager.h"
+#include "app/HomeView.h"
+#include "app/LogoView.h"
+#include "state/DataManager.h"
+
+namespace game {
+namespace {
+
+struct SceneRow {
+  CURRENTSCENE scene;
+  Node* (*build)();
+};
+
+template <class View>
+Node* build() {
+  return create<View>();
+}
+
+constexpr SceneRow kScenes[] = {
+    {SCENE_LOGO, build<LogoView>},
+    {SCENE_HOME, build<HomeView>},
+};
+
+void showAdBefore(CURRENTSCENE scene) {
+  if (scene == SCENE_HOME) {
+    if (DataManager::getInstance()->getFirstHome()) SDKManager::getInstance()->showCBInterstial();
+    DataManager::getInstance()->setFirstHome(true);
+  } else if (scene >= SCENE_CANTING && scene <= SCENE_GUOZHI) {
+    ADManager::getInstance()->showInterstial();
+  }
+}
+
+}  // namespace
+
+Node* createSceneView(CURRENTSCENE scene) {
+  showAdBefore(scene);
+  const SceneRow* row = std::ranges::find(kScenes, scene, &SceneRow::scene);
+  return row == std::end(kScenes) ? nullptr : row->build();
+}
+
+}  // namespace game

@@ -1,0 +1,1 @@
+// Keeps the folder building until its first class arrives.

@@ -1,0 +1,10 @@
+#include "state/LocalManager.h"
+
+namespace game {
+
+void LocalManager::readLocal() {
+  readLocal_Sound();
+  readLocal_XinShou();
+}
+
+}  // namespace game

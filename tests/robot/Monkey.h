@@ -1,0 +1,18 @@
+// Random taps, drags, second fingers and Back presses, aimed mostly at what is on screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace robot {
+
+struct MonkeyOptions {
+  bool pressesBack = true;
+  /// No touch begins on a node of one of these names, such as a button that leaves the scene.
+  std::vector<std::string> avoids;
+};
+
+/// The same seed plays the same way. It ends with all fingers up, and never quits the game.
+void playMonkey(unsigned seed, double seconds, const MonkeyOptions& options = {});
+
+}  // namespace robot

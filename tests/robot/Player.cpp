@@ -1,0 +1,122 @@
+#include "robot/Player.h"
+
+#include <cxxabi.h>
+
+#include <map>
+#include <typeindex>
+
+#include "app/LoadingView.h"
+#include "app/RootLayers.h"
+#include "engine/input/Input.h"
+
+namespace robot {
+namespace {
+
+constexpr double kFramesPerSecond = 60;
+
+std::map<int, Vec2>& fingers() {
+  static std::map<int, Vec2> positions;
+  return positions;
+}
+
+void collect(Node& node, std::vector<Node*>& nodes) {
+  nodes.push_back(&node);
+  for (Node* child : node.children()) collect(*child, nodes);
+}
+
+}  // namespace
+
+void frame() {
+  director().update();
+}
+
+void wait(double seconds) {
+  for (long i = std::lround(seconds * kFramesPerSecond); i > 0; --i) frame();
+}
+
+bool waitUntil(const std::function<bool()>& condition, double seconds) {
+  for (long i = std::lround(seconds * kFramesPerSecond); i > 0 && !condition(); --i) frame();
+  return condition();
+}
+
+void down(Spot at, int finger) {
+  director().input().touchDown(finger, fingers()[finger] = at);
+  frame();
+}
+
+void move(Spot to, int finger) {
+  director().input().touchMove(finger, fingers()[finger] = to);
+  frame();
+}
+
+void up(int finger) {
+  up(fingerPosition(finger), finger);
+}
+
+void up(Spot at, int finger) {
+  director().input().touchUp(finger, fingers()[finger] = at);
+  frame();
+}
+
+void glide(Spot to, int finger, float stride) {
+  const Vec2 from = fingerPosition(finger);
+  const float strides = std::max(1.f, std::ceil((to - from).length() / stride));
+  for (int i = 1; i <= static_cast<int>(strides); ++i)
+    move(from + (to - from) * (static_cast<float>(i) / strides), finger);
+}
+
+void tap(Spot at) {
+  down(at);
+  up();
+}
+
+void drag(Spot from, Spot to) {
+  down(from);
+  glide(to);
+  up();
+}
+
+void pressBack() {
+  director().input().keyReleased(Key::Back);
+  frame();
+}
+
+Vec2 fingerPosition(int finger) {
+  return fingers()[finger];
+}
+
+std::vector<Node*> allNodes() {
+  std::vector<Node*> nodes;
+  collect(*director().scene(), nodes);
+  return nodes;
+}
+
+std::string className(const Node& node) {
+  static std::map<std::type_index, std::string> names;
+  const auto [entry, isNew] = names.try_emplace(typeid(node));
+  if (isNew) {
+    char* full = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr);
+    entry->second = full;
+    entry->second.erase(0, entry->second.rfind(':') + 1);
+    std::free(full);
+  }
+  return entry->second;
+}
+
+Node* findByClass(std::string_view name) {
+  const std::vector<Node*> nodes = allNodes();
+  const auto found =
+      std::find_if(nodes.rbegin(), nodes.rend(), [name](Node* node) { return className(*node) == name; });
+  return found == nodes.rend() ? nullptr : *found;
+}
+
+Node* draggedCopy() {
+  return game::EffectLayer::getInstance()->child(game::EffectLayer::kDraggedName);
+}
+
+bool isLoading() {
+  return std::ranges::any_of(game::EffectLayer::getInstance()->children(),
+                             [](Node* node) { return dynamic_cast<game::LoadingView*>(node) != nullptr; });
+}
+
+}  // namespace robot
