@@ -4,6 +4,8 @@ namespace game {
 
 void LocalManager::readLocal() {
   readLocal_Sound();
+  readLocal_NongChang();
+  readLocal_MuChang();
   readLocal_XinShou();
 }
 
