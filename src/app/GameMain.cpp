@@ -5,6 +5,8 @@
 #include "app/ScreenManager.h"
 #include "engine/Assets.h"
 #include "engine/fx/Particles.h"
+#include "management/hud/ZhuUiView.h"
+#include "management/progress/RenWuManager.h"
 #include "state/LocalManager.h"
 
 namespace game {
@@ -43,9 +45,13 @@ void GameMain::onRun() {
   saves().readLocal();
 
   scene->addChild(MainLayer::getInstance());
+  Node* display = scene->addChild(create<ZhuUiView>());
+  display->setName(kHudName);
+  display->setVisible(false);
   scene->addChild(UiLayer::getInstance());
   scene->addChild(XinShouLayer::getInstance());
   scene->addChild(EffectLayer::getInstance());
+  RenWuManager::getInstance()->addRenWu();
 
   scene->addChild(createBannerPlaceholder());
   scene->addChild(createAmbientParticles());

@@ -5,6 +5,7 @@
 #include "app/SceneTable.h"
 #include "engine/Assets.h"
 #include "framework/SUIView.h"
+#include "management/hud/ZhuUiView.h"
 #include "services/HeadManager.h"
 #include "services/LanguageManager.h"
 #include "services/SoundManager.h"
@@ -15,6 +16,7 @@ namespace {
 /// Brings what outlives a scene into the language that was just picked.
 void applyLanguageChoice() {
   LanguageManager::getInstance()->setIsXiuGai(false);
+  hud().changeLanguage();
 }
 
 Vec2 scaleOnScreen(const Node& node) {
@@ -56,6 +58,7 @@ void ScreenManager::clearOldScene() {
 void ScreenManager::loadingCallBack() {
   switching_ = false;
   if (currentScene_ != SCENE_LOGO) sounds().playBgSound("sound/bg.mp3");
+  if (director().scene()) hud().changeScene();
   MainLayer::getInstance()->addUINode(createSceneView(currentScene_));
 }
 

@@ -57,6 +57,13 @@ void ParManager::addWanChengXiaoParticle(const Node& node, bool sound) {
   if (sound) sounds().playEffect("wancheng.mp3");
 }
 
+void ParManager::addCelebration() {
+  sounds().playEffect("VX/guzhang.mp3");
+  for (const char* confetti : {"VX/caidai_texture.plist", "VX/caidai2_texture.plist"}) {
+    addParticle(confetti, director().windowSize().at({0.5f, 1}));
+  }
+}
+
 void ParManager::addHuanRaoParticle(Node& node) {
   Particles* glitter = node.addChild(create<Particles>("particle/huanrao/particle_huanrao.plist"));
   glitter->setName("huanrao_par");

@@ -23,6 +23,8 @@ class ParManager : public Singleton<ParManager> {
   void addHuanRaoParticle(Node& node);
   /// The burst of something that changes its looks.
   void addHuanZhuangParticle(const Node& node, bool big);
+  /// Applause, and confetti from the top of the window.
+  void addCelebration();
 };
 
 inline ParManager& particles() {

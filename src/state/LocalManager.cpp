@@ -4,8 +4,13 @@ namespace game {
 
 void LocalManager::readLocal() {
   readLocal_Sound();
+  readLocal_ChengJiu();
+  readLocal_RenWu();
+  readLocal_ShengJi();
+  readLocal_CunQianGuan();
   readLocal_NongChang();
   readLocal_MuChang();
+  readLocal_JinBi();
   readLocal_XinShou();
 }
 
