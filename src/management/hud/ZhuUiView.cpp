@@ -9,11 +9,13 @@
 #include "management/economy/CunQianGuanManager.h"
 #include "management/economy/CunQianGuanView.h"
 #include "management/economy/JinBiManager.h"
+#include "management/farm/NongChangManager.h"
 #include "management/progress/ChengJiuManager.h"
 #include "management/progress/ChengJiuView.h"
 #include "management/progress/DengJiManager.h"
 #include "management/progress/RenWuManager.h"
 #include "management/progress/RenWuView.h"
+#include "management/ranch/MuChangManager.h"
 #include "services/EffectManager.h"
 #include "services/LanguageManager.h"
 #include "services/ParManager.h"
@@ -211,6 +213,12 @@ void ZhuUiView::addTanHaoInit() {
 }
 
 void ZhuUiView::addTanHao() {
+  const int gold = JinBiManager::getInstance()->getJinBi();
+  badge("shengji").setVisible((currentScene() == SCENE_NONGCHANG && farm().hasUpgradeFor(gold)) ||
+                              (currentScene() == SCENE_MUCHANG && ranch().hasUpgradeFor(gold)));
+  badge("nongchang").setVisible(farm().hasFinishedGrowing());
+  badge("muchang").setVisible(ranch().hasFinishedGrowing());
+
   const bool achieved = !ChengJiuManager::getInstance()->getChengJiuNew().empty();
   badge("chengjiu").setVisible(achieved);
   Node& trophy = button("chengjiu");

@@ -6,6 +6,7 @@
 #include "management/progress/ChengJiuManager.h"
 #include "management/progress/ShengJiView.h"
 #include "management/progress/TongGuanView.h"
+#include "management/ranch/MuChangManager.h"
 #include "services/ParManager.h"
 #include "state/LocalManager.h"
 
@@ -19,6 +20,8 @@ void grantPerks(int level) {
     ChengJiuManager::getInstance()->changeChengJiu(CHENGJIU_LEVEL, level);
     saves().writeLocal_ChengJiu();
   }
+  constexpr int kFirstPond = 5;
+  if (level == 2) ranch().changeMuChangOpen(kFirstPond);
 }
 
 void finishLevelUp(int level) {
