@@ -4,6 +4,8 @@
 #include "ads/SDKManager.h"
 #include "app/HomeView.h"
 #include "app/LogoView.h"
+#include "management/restaurant/CanTingView.h"
+#include "management/restaurant/CangKuView.h"
 #include "state/DataManager.h"
 
 namespace game {
@@ -22,6 +24,8 @@ Node* build() {
 constexpr SceneRow kScenes[] = {
     {SCENE_LOGO, build<LogoView>},
     {SCENE_HOME, build<HomeView>},
+    {SCENE_CANTING, build<CanTingView>},
+    {SCENE_CANGKU, build<CangKuView>},
 };
 
 void showAdBefore(CURRENTSCENE scene) {

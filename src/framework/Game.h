@@ -34,6 +34,11 @@ inline int randomBelow(int count) {
   return static_cast<int>(lrand48() % count);
 }
 
+/// Of the node's children, shows those with that tag and hides the rest.
+inline void showOnlyTag(const Node& parent, int tag) {
+  for (Node* child : parent.children()) child->setVisible(child->tag() == tag);
+}
+
 /// The wall clock, in seconds since 1970.
 std::int64_t wallClock();
 

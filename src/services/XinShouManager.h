@@ -24,6 +24,7 @@ class XinShouManager : public Singleton<XinShouManager> {
   /// The menu book: 43 not started, 44 to 46 showing, 47 done.
   int getCaiDanXinShouIndex() const { return menu_; }
   void setCaiDanXinShouIndex(int index) { menu_ = index; }
+  bool isMenuLessonShowing() const { return menu_ >= 44 && menu_ <= 46; }
   /// The ranch: 48 not started, 49 showing, 50 done.
   int getMuChangXinShouIndex() const { return ranch_; }
   void setMuChangXinShouIndex(int index) { ranch_ = index; }

@@ -6,11 +6,15 @@ void LocalManager::readLocal() {
   readLocal_Sound();
   readLocal_ChengJiu();
   readLocal_RenWu();
+  readLocal_ZhuangXiu();
+  readLocal_Cai();
   readLocal_ShengJi();
   readLocal_CunQianGuan();
+  readLocal_CaiLiao();
   readLocal_NongChang();
   readLocal_MuChang();
   readLocal_JinBi();
+  readLocal_Day();
   readLocal_XinShou();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ports/ImageCodec.h"
 #include "engine/widgets/Label.h"
 #include "kitchen/StepView.h"
+#include "management/restaurant/CaiManager.h"
 #include "robot/Monkey.h"
 #include "robot/Player.h"
 
@@ -103,6 +104,11 @@ void Driver::run(const std::string& command) {
     game_.away(static_cast<std::int64_t>(std::clamp(next<double>("seconds"), -1e12, 1e12)));
   } else if (command == "scene") {
     game::changeScene(static_cast<game::CURRENTSCENE>(next<int>("a scene id")));
+  } else if (command == "cook") {
+    const int dish = next<int>("a dish id");
+    if (game::dishes().getCai(dish).id != dish) throw std::invalid_argument("no such dish");
+    game::dishes().chooseDish(dish);
+    game::changeScene(game::dishes().getCai(dish).scene);
   } else if (command == "report") {
     if (!game::runNativeCallback(next<std::string>("a callback"))) throw std::invalid_argument("no such callback");
   } else if (command == "tree") {

@@ -21,6 +21,9 @@ struct FloatStyle {
   float lifeSeconds;
 };
 
+/// For portions and savings.
+constexpr FloatStyle kGrowthFloat{"vx_csb/canting_zhizuocai.csb", 1.5f, 100, 1.7f};
+
 /// Puts the figure on the effect layer at a point of the window, and lets it float away.
 Node& floatAmount(int amount, Vec2 from, const FloatStyle& style);
 

@@ -25,8 +25,7 @@ void CunQianGuanManager::addLiaoLi() {
   const int growth = currentRates().perDish;
   savings_ = saturatingSum(savings_, growth);
   saves().writeLocal_CunQianGuan();
-  floatAmount(growth, hud().piggyBank().windowPosition(),
-              {.layout = "vx_csb/canting_zhizuocai.csb", .seconds = 1.5f, .endOpacity = 100, .lifeSeconds = 1.7f});
+  floatAmount(growth, hud().piggyBank().windowPosition(), kGrowthFloat);
 }
 
 void CunQianGuanManager::addLingQu() {

@@ -14,7 +14,7 @@ void ShengJiView::addInfo() {
   const int level = DengJiManager::getInstance()->getDengJi();
   ui<Label>("dengji1").setNumber(level - 1);
   ui<Label>("dengji2").setNumber(level);
-  for (Node* unlocks : ui("dengji").children()) unlocks->setVisible(unlocks->tag() == level);
+  showOnlyTag(ui("dengji"), level);
 }
 
 }  // namespace game
