@@ -4,6 +4,7 @@
 
 #include "app/ScreenManager.h"
 #include "management/economy/JinBiManager.h"
+#include "management/restaurant/CaiLiaoManager.h"
 #include "services/LanguageManager.h"
 #include "state/LocalManager.h"
 
@@ -13,7 +14,9 @@ namespace {
 constexpr int kFromFarm[] = {1, 2, 3, 4, 5, 7, 14, 15, 16, 17};
 constexpr int kFromRanch[] = {6, 8, 9, 10, 11, 12, 13};
 
-void stockUp(std::span<const int>, int) {}
+void stockUp(std::span<const int> ingredients, int amount) {
+  for (const int id : ingredients) CaiLiaoManager::getInstance()->changeCaiLiao(id, amount);
+}
 
 }  // namespace
 
@@ -57,6 +60,7 @@ void ChongZhiView::addNeiGou3() {
 void ChongZhiView::grant(const Pack& pack) {
   if (pack.eachFromFarm > 0) stockUp(kFromFarm, pack.eachFromFarm);
   if (pack.eachFromRanch > 0) stockUp(kFromRanch, pack.eachFromRanch);
+  saves().writeLocal_CaiLiao();
   // The warehouse shows the stocks, so it is built again.
   const bool inWarehouse = currentScene() == SCENE_CANGKU;
   JinBiManager::getInstance()->addJinBi(pack.gold, inWarehouse ? nullptr : &ui(pack.button));

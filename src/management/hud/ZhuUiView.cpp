@@ -16,6 +16,9 @@
 #include "management/progress/RenWuManager.h"
 #include "management/progress/RenWuView.h"
 #include "management/ranch/MuChangManager.h"
+#include "management/restaurant/CaiDanView.h"
+#include "management/restaurant/CaiManager.h"
+#include "management/restaurant/ZhuangXiuView.h"
 #include "services/EffectManager.h"
 #include "services/LanguageManager.h"
 #include "services/ParManager.h"
@@ -72,6 +75,8 @@ Listener* sceneAs() {
 }
 
 void visitWarehouse() {
+  CaiManager::getInstance()->setZhiZuoCai(0);
+  CaiManager::getInstance()->setZhiZuoCaiNum(0);
   changeScene(SCENE_CANGKU);
 }
 
@@ -129,8 +134,10 @@ void ZhuUiView::addButtons() {
   add("chognzhi", openPopup<ChongZhiView>, 1);
   add("shengji", [this] { setUpgradeMode(true); });
   add("shengji_guanbi", [this] { setUpgradeMode(false); });
+  add("zhuangxiu", openPopup<ZhuangXiuView>);
   add("renwu", openPopup<RenWuView>);
   add("chengjiu", openPopup<ChengJiuView>);
+  add("caidan", openPopup<CaiDanView>, 0.9f);
   add("canting", [] { game::changeScene(SCENE_CANTING); });
   add("muchang", [] { game::changeScene(SCENE_MUCHANG); });
   add("nongchang", [] { game::changeScene(SCENE_NONGCHANG); });

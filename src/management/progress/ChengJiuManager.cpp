@@ -1,5 +1,6 @@
 #include "management/progress/ChengJiuManager.h"
 
+#include "management/Records.h"
 #include "management/economy/Amounts.h"
 
 namespace game {
@@ -36,16 +37,16 @@ void ChengJiuManager::initChengJiu() {
 }
 
 void ChengJiuManager::changeChengJiu(int id, int amount) {
-  const auto achievement = std::ranges::find(achievements_, id, &CHENGJIU_TYPE::id);
-  if (achievement == achievements_.end() || achievement->completedTiers() == CHENGJIU_TYPE::kTiers) return;
+  CHENGJIU_TYPE* achievement = findRecord(achievements_, id);
+  if (!achievement || achievement->completedTiers() == CHENGJIU_TYPE::kTiers) return;
   CHENGJIU_TYPE::Tier& tier = achievement->tiers[achievement->completedTiers()];
   tier.progress = saturatingSum(tier.progress, amount);
   if (tier.progress >= tier.goal) newlyCompleted_.push_back(id);
 }
 
 CHENGJIU_TYPE ChengJiuManager::getChengJiu(int id) const {
-  const auto achievement = std::ranges::find(achievements_, id, &CHENGJIU_TYPE::id);
-  return achievement == achievements_.end() ? CHENGJIU_TYPE{} : *achievement;
+  const CHENGJIU_TYPE* achievement = findRecord(achievements_, id);
+  return achievement ? *achievement : CHENGJIU_TYPE{};
 }
 
 }  // namespace game

@@ -7,6 +7,9 @@
 #include "management/progress/ShengJiView.h"
 #include "management/progress/TongGuanView.h"
 #include "management/ranch/MuChangManager.h"
+#include "management/restaurant/CaiManager.h"
+#include "management/restaurant/CanTingView.h"
+#include "management/restaurant/GuKeManager.h"
 #include "services/ParManager.h"
 #include "state/LocalManager.h"
 
@@ -25,6 +28,10 @@ void grantPerks(int level) {
 }
 
 void finishLevelUp(int level) {
+  GuKeManager::getInstance()->clearGuKe();
+  CaiManager::getInstance()->initCaiOpen();
+  CaiManager::getInstance()->setIsHuanCai(true);
+  if (auto* restaurant = dynamic_cast<CanTingView*>(MainLayer::getInstance()->getUINode())) restaurant->addPause();
   if (level < DengJiManager::kTopLevel) {
     openPopup<ShengJiView>();
   } else {

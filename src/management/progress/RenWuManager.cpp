@@ -1,5 +1,6 @@
 #include "management/progress/RenWuManager.h"
 
+#include "management/Records.h"
 #include "management/economy/Amounts.h"
 #include "state/LocalManager.h"
 
@@ -73,8 +74,8 @@ std::vector<RENWU_TYPE> RenWuManager::getCurrentRenWuList() const {
 }
 
 RENWU_TYPE* RenWuManager::openTask(int id) {
-  const auto task = std::ranges::find(tasks_, id, &RENWU_TYPE::id);
-  return task != tasks_.end() && task->active ? &*task : nullptr;
+  RENWU_TYPE* task = findRecord(tasks_, id);
+  return task && task->active ? task : nullptr;
 }
 
 }  // namespace game
