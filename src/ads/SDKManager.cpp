@@ -12,7 +12,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kHostClass = "com/zestmoor/ad/ADView";
 constexpr int kBannerMargin = 15;
 constexpr long kLargestBanner = 1 << 20;
 

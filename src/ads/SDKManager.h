@@ -20,6 +20,7 @@ class OpenAdListener {
 /// A method that the host lacks is skipped; asked for a string, it gives "".
 class SDKManager : public Singleton<SDKManager> {
  public:
+  static constexpr const char* kHostClass = "com/zestmoor/ad/ADView";
   static constexpr const char* kBannerName = "banner_bg";
 
   /// Static methods of the host's class ADView that take no argument.

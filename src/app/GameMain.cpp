@@ -1,6 +1,8 @@
 #include "app/GameMain.h"
 
 #include "ads/SDKManager.h"
+#include "ads/server/KWAppManager.h"
+#include "ads/server/Reports.h"
 #include "app/RootLayers.h"
 #include "app/ScreenManager.h"
 #include "engine/Assets.h"
@@ -43,6 +45,8 @@ void GameMain::onRun() {
   Node* scene = create<Node>();
   director().runScene(scene);
   saves().readLocal();
+  KWAppManager::getInstance()->onLoadAppHttp();
+  KWCheckManager::getInstance()->onCheckHttp();
 
   scene->addChild(MainLayer::getInstance());
   Node* display = scene->addChild(create<ZhuUiView>());

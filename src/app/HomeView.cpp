@@ -1,5 +1,8 @@
 #include "app/HomeView.h"
 
+#include "ads/promotion/AppWidgets.h"
+#include "ads/promotion/PrivacyButtons.h"
+#include "ads/promotion/RatingViews.h"
 #include "app/LanguageViews.h"
 #include "app/ScreenManager.h"
 #include "services/EffectManager.h"
@@ -21,6 +24,9 @@ void playTap() {
 void HomeView::onRun() {
   loadBackground("vx_csb/kaichang_bj.csb");
   loadUI(kLayout, ALIGN_BOTTOM_CENTER);
+  addChild(create<KWAppHomeView>());
+  addChild(create<RateUsView>());
+  addChild(create<YinSiZhengCeShuPingView>());
   addChild(create<LanguagePaoPaoView>());
   ui<Sprite>("title").setImage(isChinese() ? "VX/KC/biaoti_c.png" : "VX/KC/biaoti_e.png");
   const auto press = [] {

@@ -3,7 +3,6 @@
 #include "app/RootLayers.h"
 #include "app/ScreenManager.h"
 #include "services/LanguageManager.h"
-#include "services/SoundManager.h"
 
 namespace game {
 namespace {
@@ -20,23 +19,10 @@ void choose(LANGUAGE_TYPE language) {
 
 void LanguagePaoPaoView::onRun() {
   loadUI("language/language_paopao.csb", ALIGN_RIGHT_BOTTOM, SCALE_FIT, kDrawnFor);
-  addAction();
+  addAction(ui("paopao"));
 }
 
-void LanguagePaoPaoView::addAction() {
-  for (Node* icon : ui("paopao").children()) {
-    icon->setVisible(icon->tag() == LanguageManager::getInstance()->getCurrentLanguage());
-  }
-}
-
-bool LanguagePaoPaoView::onTouchBegan(const Touch& touch) {
-  setClickNode(iconAt(touch.location));
-  return getClickNode() != nullptr;
-}
-
-void LanguagePaoPaoView::onTouchEnded(const Touch& touch) {
-  if (!getIsClickNode(getClickNode(), touch.location)) return;
-  sounds().playClickToolDouDou();
+void LanguagePaoPaoView::onTap() {
   UiLayer::getInstance()->addChild(create<LanguageView>());
 }
 

@@ -1,5 +1,6 @@
 #include "app/RootLayers.h"
 
+#include "ads/promotion/KWAppTuiChuView.h"
 #include "framework/SUIView.h"
 
 namespace game {
@@ -8,7 +9,11 @@ void MainLayer::addUINode(Node* view) {
   if (view) setUINode(addChild(view));
 }
 
-void MainLayer::onKeyReleased(Key /*key*/) {}
+void MainLayer::onKeyReleased(Key key) {
+  constexpr const char* kExitDialogName = "tuichu";
+  if (key != Key::Back || director().scene()->child(kExitDialogName)) return;
+  openOverScene<KWAppTuiChuView>()->setName(kExitDialogName);
+}
 
 EffectLayer::EffectLayer() {
   listenForTouches(kDragGuardPriority);

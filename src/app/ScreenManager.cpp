@@ -1,5 +1,8 @@
 #include "app/ScreenManager.h"
 
+#include "ads/server/KWAppManager.h"
+#include "ads/server/KWYinSiManager.h"
+#include "ads/server/LocaleTags.h"
 #include "app/LoadingView.h"
 #include "app/RootLayers.h"
 #include "app/SceneTable.h"
@@ -15,6 +18,8 @@ namespace {
 
 /// Brings what outlives a scene into the language that was just picked.
 void applyLanguageChoice() {
+  KWAppManager::getInstance()->changeLanguage(isChinese() ? kChineseTag : kEnglishTag);
+  KWYinSiManager::getInstance()->clearYinSi();
   LanguageManager::getInstance()->setIsXiuGai(false);
   hud().changeLanguage();
 }

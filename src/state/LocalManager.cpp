@@ -3,6 +3,7 @@
 namespace game {
 
 void LocalManager::readLocal() {
+  readLocal_KWAD();
   readLocal_Sound();
   readLocal_ChengJiu();
   readLocal_RenWu();
@@ -10,6 +11,7 @@ void LocalManager::readLocal() {
   readLocal_Cai();
   readLocal_ShengJi();
   readLocal_CunQianGuan();
+  readLocal_PingFen();
   readLocal_CaiLiao();
   readLocal_NongChang();
   readLocal_MuChang();

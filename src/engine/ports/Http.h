@@ -17,7 +17,12 @@ struct HttpResponse {
   HttpRequest request;
   bool succeeded = false;  ///< The whole body arrived, with a 2xx status.
   std::string body;
+  int status = 0;  ///< 0 when no reply came.
 };
+
+inline bool isWebAddress(std::string_view address) {
+  return address.starts_with("http://") || address.starts_with("https://");
+}
 
 class Http {
  public:

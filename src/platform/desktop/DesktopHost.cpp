@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/input/Layer.h"
 #include "engine/layout/Layout.h"
+#include "engine/ports/Http.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/LoadingBar.h"
 
@@ -106,7 +107,7 @@ std::optional<std::string> DesktopHost::call(const std::string& /*className*/, c
     showNotice("Zestmoor keeps your progress on this computer. It sends nothing unless it is given an ad server.");
   } else if (method == "savePrintScreen" || method == "sendEmailPrintScreen") {
     showNotice("The picture is in " + settings_.picturePath);
-  } else if (method == "onOpenOther" && (argument.starts_with("http://") || argument.starts_with("https://"))) {
+  } else if (method == "onOpenOther" && isWebAddress(argument)) {
     if (settings_.openLink) settings_.openLink(argument);
   }
   return answer(method);

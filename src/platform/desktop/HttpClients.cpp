@@ -13,7 +13,6 @@ namespace {
 
 using namespace engine;
 
-constexpr long kTimeoutSeconds = 30;
 constexpr long kMostRedirects = 5;
 constexpr std::size_t kLargestBody = 8 << 20;
 
@@ -42,7 +41,8 @@ class OfflineHttp : public Http {
 
 class CurlHttp : public Http {
  public:
-  CurlHttp() : multi_(curl_multi_init()), worker_([this](const std::stop_token& stop) { work(stop); }) {}
+  explicit CurlHttp(std::chrono::milliseconds timeout)
+      : timeout_(timeout), multi_(curl_multi_init()), worker_([this](const std::stop_token& stop) { work(stop); }) {}
 
   ~CurlHttp() override {
     worker_.request_stop();
@@ -81,12 +81,15 @@ class CurlHttp : public Http {
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, kTimeoutSeconds);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_.count()));
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);  // Quitting does not wait for a slow name look-up.
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer.response.body);
-    if (request.form) curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.form->c_str());
+    if (request.form) {
+      curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.form->size()));
+      curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.form->data());
+    }
     curl_multi_add_handle(multi_, handle);
   }
 
@@ -100,6 +103,7 @@ class CurlHttp : public Http {
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     transfer->response.succeeded = result == CURLE_OK && status / 100 == 2;
+    transfer->response.status = static_cast<int>(status);
     release(*transfer);
     const std::scoped_lock lock(mutex_);
     finished_.splice(finished_.end(), running_, transfer);
@@ -119,6 +123,7 @@ class CurlHttp : public Http {
     }
   }
 
+  std::chrono::milliseconds timeout_;
   CURLM* multi_;
   std::mutex mutex_;
   std::list<Transfer> waiting_;   ///< Under the mutex.
@@ -129,9 +134,9 @@ class CurlHttp : public Http {
 
 }  // namespace
 
-std::unique_ptr<Http> makeCurlHttp() {
+std::unique_ptr<Http> makeCurlHttp(std::chrono::milliseconds timeout) {
   curl_global_init(CURL_GLOBAL_DEFAULT);
-  return std::make_unique<CurlHttp>();
+  return std::make_unique<CurlHttp>(timeout);
 }
 
 std::unique_ptr<Http> makeOfflineHttp() {

@@ -1,0 +1,58 @@
+// The apps that the ad server promotes, and their icons, which are fetched one at a time and kept in memory only.
+#pragma once
+
+#include <set>
+
+#include "ads/server/AdServer.h"
+
+namespace game {
+
+struct KWAPP_TYPE {
+  int id = 0;  ///< Its place in the server's list, from 1.
+  std::string app_name;
+  std::string app_url;             ///< The store link.
+  std::string app_image;           ///< The icon's address.
+  std::string app_bag;             ///< The package name.
+  std::shared_ptr<Texture> image;  ///< Null until it is downloaded.
+};
+
+class KWAppManager : public Singleton<KWAppManager> {
+ public:
+  const std::vector<KWAPP_TYPE>& apps() const { return apps_; }
+  /// An empty record when no app has the id.
+  KWAPP_TYPE getApp(int id) const;
+  /// Has the host open the app's store page.
+  void clickApp(int id) const;
+
+  /// No request for the list is pending.
+  bool isLoadIdle() const { return loadIdle_; }
+  /// Whether there are apps to show. If there are none and none are on their way, it asks the server again.
+  bool requireApps();
+  void onLoadAppHttp();
+  /// Does nothing while another icon is downloading.
+  void onDownAppHttp(int id);
+  /// Reports that the app wall was opened.
+  void onClickAppHttp();
+
+  /// The language tag, such as "en-US": the device's until the player picks a language.
+  const std::string& getCountry();
+  /// Also forgets the apps, so that they are fetched again in that language.
+  void changeLanguage(std::string tag);
+
+ private:
+  void onResponseCallback_Load(const HttpResponse& response);
+  void onResponseCallback_Down(const HttpResponse& response);
+  void onResponseCallback_Click(const HttpResponse& /*response*/) {}
+
+  std::vector<KWAPP_TYPE> apps_;
+  bool loadIdle_ = true;
+  bool downloading_ = false;
+  int downloadingId_ = 0;
+  std::string languageTag_;
+  // The tiles ask in a fixed order, so an icon that keeps failing would hold up all those after it. A failed download
+  // therefore hands its turn to the first app that was refused meanwhile and whose own icon has not failed.
+  std::set<std::string> failedIcons_;
+  std::optional<int> nextInLine_;
+};
+
+}  // namespace game
