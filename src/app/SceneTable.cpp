@@ -4,6 +4,8 @@
 #include "ads/SDKManager.h"
 #include "app/HomeView.h"
 #include "app/LogoView.h"
+#include "management/farm/NongChangView.h"
+#include "management/ranch/MuChangView.h"
 #include "management/restaurant/CanTingView.h"
 #include "management/restaurant/CangKuView.h"
 #include "state/DataManager.h"
@@ -22,10 +24,8 @@ Node* build() {
 }
 
 constexpr SceneRow kScenes[] = {
-    {SCENE_LOGO, build<LogoView>},
-    {SCENE_HOME, build<HomeView>},
-    {SCENE_CANTING, build<CanTingView>},
-    {SCENE_CANGKU, build<CangKuView>},
+    {SCENE_LOGO, build<LogoView>},     {SCENE_HOME, build<HomeView>},       {SCENE_CANTING, build<CanTingView>},
+    {SCENE_CANGKU, build<CangKuView>}, {SCENE_MUCHANG, build<MuChangView>}, {SCENE_NONGCHANG, build<NongChangView>},
 };
 
 void showAdBefore(CURRENTSCENE scene) {

@@ -76,6 +76,12 @@ class BaseView : public Layer {
   /// How a popup starts: the grey backdrop, the layout centred on it, and every touch claimed.
   Node& loadPopup(const std::string& file, Size reference = kReferenceSize);
   void setModal(bool modal) { modal_ = modal; }
+  /// Wraps a callback that is handed to another view, so that it does nothing once this one has left.
+  std::function<void()> whileAlive(std::function<void()> callback) {
+    return [self = Weak<Node>(this), callback = std::move(callback)] {
+      if (self && self->isInScene()) callback();
+    };
+  }
 
   /// Buttons are tested in the order in which they were added.
   void addButton(Node& node, std::function<void()> action, ButtonStyle style = {});

@@ -42,6 +42,12 @@ void XinShouManager::setXinShouIndex(int index) {
   if (index == 10 || index == 33 || index == 36 || index == kFinished) saves().writeLocal_XinShou();
 }
 
+bool XinShouManager::pass(int step) {
+  if (!advance(step, step + 1)) return false;
+  removeQuan();
+  return true;
+}
+
 bool XinShouManager::advance(int from, int to) {
   if (index_ != from) return false;
   setXinShouIndex(to);

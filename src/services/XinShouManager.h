@@ -17,6 +17,8 @@ class XinShouManager : public Singleton<XinShouManager> {
   bool isRunning() const { return index_ < kFinished; }
   /// Moves the main index from `from` to `to` if that is where it stands, and tells whether it did.
   bool advance(int from, int to);
+  /// The player does what `step` asks: if the index stands there, the ring goes and the next step begins.
+  bool pass(int step);
 
   /// Planting: 40 not started, 41 showing, 42 done.
   int getZhongZhiXinShouIndex() const { return planting_; }
