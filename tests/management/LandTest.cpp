@@ -29,6 +29,10 @@ struct Place {
   std::string improvements;  ///< The achievement's key.
 };
 
+void PrintTo(const Place& place, std::ostream* out) {
+  *out << place.name;
+}
+
 const Place kFarm{SCENE_NONGCHANG, "nongchang", "_zhongzi", "tian", "cai", 3, 30, "cailiao3_num", 50, "chengjiu5_num1"};
 const Place kRanch{SCENE_MUCHANG, "muchang", "_dongwu", "di", "dongwu", 5, 50, "cailiao10_num", 150, "chengjiu6_num1"};
 
@@ -69,6 +73,14 @@ class LandTest : public GameTest {
     press(node(place.grounds + "/#" + std::to_string(id)));
     press(view<LandShopView>().ui(place.shopIcons + "/#" + std::to_string(kind)));
     press(view<GouMaiView>().ui("queding"));
+  }
+
+  /// Taps the first speed-up button so that the finger lifts with exactly that many seconds left.
+  void tapSpeedUp(int secondsLeft) {
+    down(node("jindu/#1/jishi"));
+    waitUntil([second = wallClock()] { return wallClock() != second; });
+    setAge(1, 60 - secondsLeft);
+    up();
   }
 
   /// Puts up one particular care request, which chance would take minutes to bring, and taps it.
@@ -179,15 +191,9 @@ TEST_P(Twins, GrowthGoesOnAcrossARestartAndWaitsForAClockSetBack) {
 TEST_P(Twins, SpeedUpIsOfferedWithElevenSecondsLeftButNotTen) {
   preset(1, place.starterKind);
   enter();
-  const auto tapWithSecondsLeft = [this](int seconds) {
-    down(node("jindu/#1/jishi"));
-    setAge(1, 60 - seconds);
-    up();
-  };
-  waitUntil([second = wallClock()] { return wallClock() != second; });
-  tapWithSecondsLeft(10);
+  tapSpeedUp(10);
   EXPECT_EQ(findView<JiaSuView>(), nullptr);
-  tapWithSecondsLeft(11);
+  tapSpeedUp(11);
   wait(9.9);
   EXPECT_FALSE(view<JiaSuView>().isClosing());
   wait(0.7);
@@ -197,17 +203,16 @@ TEST_P(Twins, SpeedUpIsOfferedWithElevenSecondsLeftButNotTen) {
 
 TEST_P(Twins, SpeedUpPaidAsItsPopupClosesItselfIsChargedOnlyIfGiven) {
   preset(1, place.starterKind);
+  preset(2, place.starterKind, -1000);  // A late tap falls through to here.
   enter();
   int bought = 0;
   for (int framesLate = -3; framesLate <= 2; ++framesLate) {
     SCOPED_TRACE(framesLate);
-    waitUntil([second = wallClock()] { return wallClock() != second; });
-    waitUntil([] { return !view<LandView>().child("liwuhe"); }, 13);
-    setAge(1, 45);
+    setAge(1, 0);
     wait(1);
     const int planted = since(1);
     const int before = gold();
-    tap(node("jindu/#1/jishi"));
+    tapSpeedUp(14);
     wait(13 + (framesLate - 1) / 60.0);
     tap(view<JiaSuView>().ui("queding"));
     wait(1);

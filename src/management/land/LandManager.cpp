@@ -1,6 +1,7 @@
 #include "management/land/LandManager.h"
 
 #include "framework/Game.h"
+#include "management/Records.h"
 
 namespace game {
 
@@ -10,8 +11,7 @@ int Land::elapsed() const {
 }
 
 Land LandManager::land(int id) const {
-  const auto found = std::ranges::find(lands_, id, &Land::id);
-  return found == lands_.end() ? lands_.back() : *found;
+  return recordOrLast(lands_, id);
 }
 
 bool LandManager::hasFinishedGrowing() const {
@@ -25,8 +25,8 @@ bool LandManager::hasUpgradeFor(int gold) const {
 
 template <class Change>
 void LandManager::change(int id, Change apply) {
-  const auto found = std::ranges::find(lands_, id, &Land::id);
-  if (found == lands_.end()) return;
+  Land* found = findRecord(lands_, id);
+  if (!found) return;
   apply(*found);
   save();
 }
@@ -61,8 +61,7 @@ void LandManager::countCareEvent(int id) {
 }
 
 void LandManager::markRipe(int id) {
-  const auto found = std::ranges::find(lands_, id, &Land::id);
-  if (found != lands_.end()) found->isShouHuo = true;
+  if (Land* found = findRecord(lands_, id)) found->isShouHuo = true;
 }
 
 }  // namespace game
