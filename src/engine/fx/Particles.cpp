@@ -31,7 +31,7 @@ Particles::Particles(const std::string& file) : file_(file) {
                  .rate = number("rate", 0),
                  .seconds = number("seconds", -1),
                  .drag = number("drag", 0),
-                 .opacity = number("opacity", 255),
+                 .opacity = std::clamp(number("opacity", 1), 0.f, 1.f),
                  .glows = number("glow", 0) != 0};
   std::istringstream tints(fields["tints"]);
   for (std::uint32_t rgb = 0; tints >> rgb;) definition_.tints.push_back(Color::rgb(rgb));
@@ -82,7 +82,7 @@ void Particles::draw(Canvas& canvas, const Transform& toPixels, Color color) {
     const float size = std::lerp(definition_.scale.x, definition_.scale.y, progress);
     const float fade = std::min({1.f, progress / 0.1f, (1 - progress) / 0.35f});
     Color tint = particle.tint;
-    tint.a = static_cast<std::uint8_t>(fade * definition_.opacity * static_cast<float>(color.a) / 255);
+    tint.a = static_cast<std::uint8_t>(fade * definition_.opacity * static_cast<float>(color.a));
     const Transform placed = Transform::place(fromParent * particle.birthplace + particle.position, picture.centre(),
                                               {size, size}, particle.spin * particle.age);
     canvas.picture(*texture_, toPixels * placed, {0, 0, picture.width, picture.height}, tint, {0, 0, 1, 1},
