@@ -17,7 +17,9 @@ void XinShouQuanView::onRun() {
 void XinShouQuanView::addQuan(const std::string& textKey, int bubble, bool ring, bool arrow) {
   for (Node* part : layout().children("bg")) part->setVisible(ring);
   if (bubble == 0) return;
-  Node& speech = ui("duihua" + std::to_string(bubble));
+  // A bubble that would hang below the window gives way to the one above the ring.
+  Node& wanted = ui("duihua" + std::to_string(bubble));
+  Node& speech = wanted.windowBox().y < 0 ? ui("duihua1") : wanted;
   speech.at("next").setVisible(arrow);
   speech.at<Label>("info").setText(translate(textKey));
   speech.setVisible(true);

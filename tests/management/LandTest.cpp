@@ -11,6 +11,7 @@
 #include "management/ranch/MuChangCareViews.h"
 #include "robot/Monkey.h"
 #include "services/XinShouManager.h"
+#include "services/XinShouQuanView.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -48,7 +49,7 @@ class LandTest : public GameTest {
   static int secondsShown(int id) { return std::stoi(view<LandView>().ui<Label>(marker(id) + "/num").text()); }
   static std::string marker(int id) { return "jindu/#" + std::to_string(id); }
   static bool isRipe(int id) { return view<LandView>().manager().land(id).isShouHuo; }
-  static bool isRingShowing() { return findByClass("XinShouQuanView") != nullptr; }
+  static bool isRingShowing() { return findView<XinShouQuanView>() != nullptr; }
 
   void enter(const Store::Values& presets = {}) { launchInto(place.scene, presets); }
 
@@ -328,6 +329,9 @@ TEST_P(Twins, TheFirstPurchaseBringsALessonThatAnyTouchEnds) {
   EXPECT_TRUE(isRingShowing());
   EXPECT_EQ(saved(lesson), ahead + 2);
   EXPECT_TRUE(node(onFarm ? "shijian/#1/chong" : "jindu/#1/jishi").isShown());
+  for (const Node* bubble : view<XinShouQuanView>().layout().children()) {
+    EXPECT_FALSE(bubble->isVisible() && bubble->windowBox().y < 0) << bubble->name() << " hangs below the window";
+  }
   tap({605, 40});
   EXPECT_FALSE(isRingShowing());
   EXPECT_EQ(onFarm ? tutorial().getZhongZhiXinShouIndex() : tutorial().getMuChangXinShouIndex(), ahead + 2);
@@ -402,7 +406,7 @@ TEST_F(Farm, TheTutorialLeadsFromTheSoilToTheWayBackAndTakesNoOtherTouch) {
     wait(0.3);
     press(other);
     ASSERT_EQ(tutorial().getXinShouIndex(), index);
-    const Node* ring = findByClass("XinShouQuanView");
+    const Node* ring = findView<XinShouQuanView>();
     ASSERT_NE(ring, nullptr);
     EXPECT_LT((ring->windowPosition() - target.windowPosition()).length(), 30);
     press(target);
