@@ -28,6 +28,8 @@ target_compile_options(common_settings INTERFACE -Wall -Wextra -Werror -Wno-miss
 
 add_library(game_settings INTERFACE)
 target_link_libraries(game_settings INTERFACE common_settings)
+# The cooking steps are named constants of an enumeration that has no enumerators of its own.
+target_compile_options(game_settings INTERFACE -Wno-switch)
 if(ZESTMOOR_SANITIZE)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   target_compile_options(game_settings INTERFACE ${sanitizers} -fno-omit-frame-pointer)

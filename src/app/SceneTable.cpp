@@ -8,6 +8,7 @@
 #include "management/ranch/MuChangView.h"
 #include "management/restaurant/CanTingView.h"
 #include "management/restaurant/CangKuView.h"
+#include "recipes/butter_potato/HuangYouTuDouView.h"
 #include "state/DataManager.h"
 
 namespace game {
@@ -23,10 +24,17 @@ Node* build() {
   return create<View>();
 }
 
+// clang-format off
 constexpr SceneRow kScenes[] = {
-    {SCENE_LOGO, build<LogoView>},     {SCENE_HOME, build<HomeView>},       {SCENE_CANTING, build<CanTingView>},
-    {SCENE_CANGKU, build<CangKuView>}, {SCENE_MUCHANG, build<MuChangView>}, {SCENE_NONGCHANG, build<NongChangView>},
+    {SCENE_LOGO, build<LogoView>},
+    {SCENE_HOME, build<HomeView>},
+    {SCENE_CANTING, build<CanTingView>},
+    {SCENE_CANGKU, build<CangKuView>},
+    {SCENE_MUCHANG, build<MuChangView>},
+    {SCENE_NONGCHANG, build<NongChangView>},
+    {SCENE_HUANGYOUTUDOU, build<HuangYouTuDouView>},
 };
+// clang-format on
 
 void showAdBefore(CURRENTSCENE scene) {
   if (scene == SCENE_HOME) {

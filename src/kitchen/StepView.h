@@ -13,12 +13,12 @@ class StepView : public DropView {
  public:
   GAME_STEP getStep() const { return step; }
   /// The only way a step changes.
-  void changeStep(GAME_STEP next) {
-    step = next;
-    decodeStep();
-  }
+  void changeStep(GAME_STEP next);
+  /// The shake of a tool that is touched at the wrong time.
+  static void addClickNOAction(Node& node);
 
  protected:
+  virtual void leaveStep() {}
   /// Prepares the step; a number that the view does not know does nothing.
   virtual void decodeStep() {}
 

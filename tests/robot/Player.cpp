@@ -13,21 +13,30 @@ namespace robot {
 namespace {
 
 constexpr double kFramesPerSecond = 60;
+int frames = 0;
 
 std::map<int, Vec2>& fingers() {
   static std::map<int, Vec2> positions;
   return positions;
 }
 
-void collect(Node& node, std::vector<Node*>& nodes) {
-  nodes.push_back(&node);
-  for (Node* child : node.children()) collect(*child, nodes);
+std::vector<Node*> collect(bool withLayouts) {
+  std::vector<Node*> nodes;
+  director().scene()->forEachBelow([&](Node& node) {
+    if (withLayouts || !node.origin().layout) nodes.push_back(&node);
+  });
+  return nodes;
 }
 
 }  // namespace
 
 void frame() {
   director().update();
+  ++frames;
+}
+
+int framesPlayed() {
+  return frames;
 }
 
 void wait(double seconds) {
@@ -86,12 +95,14 @@ Vec2 fingerPosition(int finger) {
 }
 
 std::vector<Node*> allNodes() {
-  std::vector<Node*> nodes;
-  collect(*director().scene(), nodes);
-  return nodes;
+  return collect(true);
 }
 
-std::string className(const Node& node) {
+std::vector<Node*> nodesMadeInCode() {
+  return collect(false);
+}
+
+const std::string& className(const Node& node) {
   static std::map<std::type_index, std::string> names;
   const auto [entry, isNew] = names.try_emplace(typeid(node));
   if (isNew) {
@@ -104,10 +115,29 @@ std::string className(const Node& node) {
 }
 
 Node* findByClass(std::string_view name) {
-  const std::vector<Node*> nodes = allNodes();
+  const std::vector<Node*> nodes = nodesMadeInCode();
   const auto found =
       std::find_if(nodes.rbegin(), nodes.rend(), [name](Node* node) { return className(*node) == name; });
   return found == nodes.rend() ? nullptr : *found;
+}
+
+Node* findShown(const Node& root, std::string_view name) {
+  for (Node* child : root.children()) {
+    if (!child->isShown()) continue;
+    if (Node* found = child->name() == name ? child : findShown(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+bool dismissPopup() {
+  const std::vector<Node*> popups = game::UiLayer::getInstance()->children();
+  if (popups.empty()) return false;
+  const auto* popup = dynamic_cast<game::BaseView*>(popups.back());
+  if (!popup || !popup->getUINode() || popup->isClosing()) return true;
+  const Node* button = findShown(*popup, "close");
+  if (!button) button = findShown(*popup, "ok");
+  if (button && !popup->layout().hasActions()) tap(*button);
+  return true;
 }
 
 Node* draggedCopy() {

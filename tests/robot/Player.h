@@ -23,6 +23,7 @@ struct Spot : Vec2 {
 
 // Time.
 void frame();
+int framesPlayed();
 void wait(double seconds);
 /// Runs frames until the condition holds, and tells whether it did in time.
 bool waitUntil(const std::function<bool()>& condition, double seconds = 10);
@@ -42,17 +43,17 @@ Vec2 fingerPosition(int finger = 0);
 // Looking.
 /// Every node of the scene, in drawing order.
 std::vector<Node*> allNodes();
+/// The same without the nodes of layouts, which leaves the views.
+std::vector<Node*> nodesMadeInCode();
 /// The bare name of the node's class.
-std::string className(const Node& node);
+const std::string& className(const Node& node);
 /// The topmost node of that class in the scene, or null.
 Node* findByClass(std::string_view name);
 template <class View>
 View* findView() {
-  View* topmost = nullptr;
-  for (Node* node : allNodes()) {
-    if (auto* view = dynamic_cast<View*>(node)) topmost = view;
-  }
-  return topmost;
+  const std::vector<Node*> views = nodesMadeInCode();
+  const auto topmost = std::find_if(views.rbegin(), views.rend(), [](Node* node) { return dynamic_cast<View*>(node); });
+  return topmost == views.rend() ? nullptr : dynamic_cast<View*>(*topmost);
 }
 /// The same for a view that has to be there.
 template <class View>
@@ -61,8 +62,12 @@ View& view() {
   if (!found) throw Stuck(std::string("the scene has no ") + typeid(View).name());
   return *found;
 }
+/// The first node of that name below `root` that is shown, or null.
+Node* findShown(const Node& root, std::string_view name);
 /// The copy that is being dragged or is flying back, or null.
 Node* draggedCopy();
 bool isLoading();
+/// Taps "close" or "ok" on the popup in front, or sits through the video there. False when there is no popup.
+bool dismissPopup();
 
 }  // namespace robot

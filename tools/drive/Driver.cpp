@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "kitchen/StepView.h"
 #include "management/restaurant/CaiManager.h"
+#include "robot/Cook.h"
 #include "robot/Monkey.h"
 #include "robot/Player.h"
 
@@ -122,12 +123,32 @@ void Driver::run(const std::string& command) {
     std::string file;
     std::getline(arguments_ >> std::ws, file);
     shoot(file);
+  } else if (command == "robot") {
+    runRobot();
   } else if (command == "monkey") {
     const auto seed = next<unsigned>("a seed");
     robot::playMonkey(seed, next<double>("seconds"));
   } else {
     throw std::invalid_argument("unknown command " + command);
   }
+}
+
+void Driver::runRobot() {
+  static const std::map<std::string, void (*)()> kGoals{
+      {"dish", robot::cookDish},
+  };
+  const auto goal = kGoals.find(next<std::string>("dish, tutorial or game"));
+  if (goal == kGoals.end()) throw std::invalid_argument("expected dish, tutorial or game");
+  robot::onMoment = nullptr;
+  if (std::string option; arguments_ >> option) {
+    if (option != "--shots") throw std::invalid_argument("expected --shots DIR");
+    const std::filesystem::path folder = next<std::string>("a folder");
+    std::filesystem::create_directories(folder);
+    robot::onMoment = [this, folder, count = 1000](const std::string& label) mutable {
+      shoot(folder / (std::to_string(++count) + "-" + label + ".png"));
+    };
+  }
+  goal->second();
 }
 
 void Driver::touch(const std::string& command) {

@@ -20,6 +20,7 @@ class Driver {
  private:
   void run(const std::string& command);
   void touch(const std::string& command);
+  void runRobot();
   void writeSaved();
   void writeLog();
   void shoot(const std::string& file);

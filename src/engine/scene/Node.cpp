@@ -104,6 +104,11 @@ std::vector<Node*> Node::children(std::string_view name) const {
   return nodes;
 }
 
+void Node::forEachBelow(const std::function<void(Node&)>& visitor) {
+  visitor(*this);
+  for (const auto& node : children_) node->forEachBelow(visitor);
+}
+
 Node* Node::child(std::string_view name) const {
   return firstOf(children_, [name](const Node& node) { return node.name_ == name; });
 }

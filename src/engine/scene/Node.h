@@ -46,6 +46,8 @@ class Node : public std::enable_shared_from_this<Node> {
   /// A copy, so that a loop over it may add and remove children.
   std::vector<Node*> children() const;
   std::vector<Node*> children(std::string_view name) const;
+  /// Calls `visitor` for the node and all below it, parents first. It must not change the tree.
+  void forEachBelow(const std::function<void(Node&)>& visitor);
   int childCount() const { return static_cast<int>(children_.size()); }
   /// The first direct child that fits, or null.
   Node* child(std::string_view name) const;

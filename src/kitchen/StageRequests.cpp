@@ -1,0 +1,246 @@
+// What a stage can ask the player to do with a finger or a tool.
+#include "app/ScreenManager.h"
+#include "kitchen/Dots.h"
+#include "kitchen/StageView.h"
+#include "services/EffectManager.h"
+#include "services/SoundManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kRubbedOpacity = 254;
+
+bool canTake(const Node& item, const Use& use, Vec2 point) {
+  if (item.opacity() != 255) return false;  // Used up, or still sliding in.
+  return use.grabsByChildren ? BaseView::firstHit(item.children(), point) != nullptr
+                             : BaseView::getIsClickNode(&item, point);
+}
+
+bool light(Node& line, Vec2 point, bool anyOrder) {
+  return anyOrder ? dots::lightAny(line, point) : dots::lightNext(line, point);
+}
+
+Node* firstUnfinished(const std::vector<Node*>& lines) {
+  const auto line = std::ranges::find_if_not(lines, [](const Node* node) { return dots::areAllLit(*node); });
+  return line == lines.end() ? nullptr : *line;
+}
+
+void turnKnife(Node& knife, bool onItsSide) {
+  if (!onItsSide && knife.rotation() >= 0) return;
+  knife.stopActions();
+  knife.setScale(ScreenManager::getScreenSmallScale());
+  knife.run(rotateTo(0.3f, onItsSide ? -90 : 0));
+}
+
+/// Where the tip that lay at `upright` is once the knife has turned about the finger.
+Vec2 turnedTip(const Node& knife, Vec2 finger, Vec2 upright) {
+  const Vec2 reach = upright - finger;
+  return knife.rotation() < 0 ? finger + Vec2{-reach.y, reach.x} : upright;
+}
+
+void flyOff(Node& piece) {
+  const float distance = randomBelow(2) == 0 ? kReferenceSize.width : -kReferenceSize.width;
+  piece.setOpacity(kRubbedOpacity);
+  piece.run(sequence({moveBy(0.6f, {distance, 0}), hide()}));
+}
+
+bool anywhere(const Touch& /*touch*/) {
+  return true;
+}
+
+}  // namespace
+
+void StageView::showHint(Node& item, Hint hint) {
+  if (hint == Hint::SlideIn) {
+    effects().addToolEffect(item, true);
+    if (Node* shadow = getYingZi(item)) {
+      shadow->setVisible(true);
+      shadow->setOpacity(0);
+      shadow->run(sequence({delay(0.5f), fadeTo(0.1f, 255)}));
+    }
+  } else if (hint == Hint::HandBelow || hint == Hint::HandAbove) {
+    hands().addToolHead(item, hint == Hint::HandAbove);
+  }
+}
+
+void StageView::askToUse(Use use) {
+  const std::vector<Node*> items = all(use.item);
+  const auto unused = std::ranges::find_if(items, [](const Node* item) { return item->opacity() != 0; });
+  showHint(unused == items.end() ? *items.at(0) : **unused, use.hint);
+
+  const auto take = [this, use, items](const Touch& touch) {
+    const auto item =
+        std::ranges::find_if(items, [&](const Node* node) { return canTake(*node, use, touch.location); });
+    if (item == items.end()) return false;
+    hands().removeToolHead();
+    setDropNode(*item);
+    onDropBegin(touch, use.drag);
+    if (use.onTake) use.onTake();
+    return true;
+  };
+  const auto work = [this, use](const Touch& touch) {
+    onDropMove(touch);
+    if (isCopyVisible() && use.onMove) use.onMove(dropTip(touch, use.tip));
+  };
+  const auto release = [this, use, items](const Touch&) {
+    if (!isDragging()) return;
+    hands().removeGuideHead();
+    if (use.onRelease) use.onRelease();
+    const auto left = std::ranges::find(items, 255, &Node::opacity);
+    const bool stillAsked = heldTask_ && !hasPopup() && !isClosing() && left != items.end();
+    if (stillAsked) showHint(**left, use.hint == Hint::SlideIn ? Hint::HandAbove : use.hint);
+  };
+  addTask({items, take, work, release});
+}
+
+void StageView::askToBring(Bring bring) {
+  const std::vector<Node*> items = all(bring.item);
+  Node& target = one(bring.target);
+  const auto showDragHand = [items, &target] {
+    const auto left = std::ranges::find(items, 255, &Node::opacity);
+    if (left != items.end()) hands().addMoveHead(**left, target);
+  };
+  if (bring.hint == Hint::DragHand) showDragHand();
+
+  const auto arrived = std::make_shared<bool>(false);
+  const auto goOnIfDone = [this, bring, arrived](Advance moment) {
+    if (*arrived && moment == bring.advance && (!bring.until || bring.until())) goOn(nullptr, bring.next);
+  };
+  const auto take = [bring, &target, arrived] {
+    *arrived = false;
+    if (bring.guides && bring.hint != Hint::DragHand) hands().addGuideHead(target);
+  };
+  const auto carry = [this, bring, arrived, goOnIfDone](Vec2 tip) {
+    if (!firstHit(all(bring.target), tip)) return;
+    *arrived = true;
+    hands().removeMoveHead();
+    hands().removeGuideHead();
+    Node& item = *getDropNode();
+    if (bring.usesUp) useUp(item);
+    conceal(bring.empties);
+    hideCopy();
+    if (bring.onArrive) bring.onArrive(item);
+    goOnIfDone(Advance::AtOnce);
+  };
+  const auto release = [this, bring, arrived, goOnIfDone, showDragHand] {
+    goOnIfDone(Advance::OnRelease);
+    const bool moreToBring = *arrived && heldTask_ && bring.until && !hasPopup();
+    if (moreToBring && bring.hint == Hint::DragHand) showDragHand();
+  };
+  askToUse({items, bring.hint, bring.drag, bring.tip, bring.grabsByChildren, take, carry, release});
+}
+
+void StageView::askToTap(Tap tap) {
+  if (tap.hand) hands().addClickHead(one(tap.item), *tap.hand);
+  const auto press = [this, tap](const Touch& touch) {
+    setClickNode(firstHit(all(tap.item), touch.location));
+    return getClickNode() != nullptr;
+  };
+  const auto release = [this, tap](const Touch&) {
+    if (!tap.sound.empty()) sounds().playEffect(tap.sound);
+    hands().removeClickHead();
+    goOn(tap.then, tap.next);
+  };
+  addTask({tap.item, press, nullptr, release});
+}
+
+void StageView::askToCut(Cut cut) {
+  const std::vector<Node*> lines = all(cut.lines);  // Now, since a finished line changes its name.
+  const auto showNextLine = [this, cut, lines] {
+    Node* line = firstUnfinished(lines);
+    if (!line) return;
+    dots::show(*line, cut.keepsDots);
+    if (cut.turnsKnife && isDragging()) turnKnife(*getDropingView(), cut.turnsKnife(line->tag()));
+  };
+  const auto follow = [this, cut, lines, showNextLine](Vec2 tip) {
+    Node* line = firstUnfinished(lines);
+    const Node& knife = *getDropingView();
+    if (cut.turnsKnife) tip = turnedTip(knife, knife.position(), tip);
+    if (!line || !light(*line, tip, cut.anyOrder) || !dots::areAllLit(*line)) return;
+    if (!cut.sound.empty()) sounds().playEffect(cut.sound);
+    if (lines.size() > 1) line->setName(dots::kFinished);  // A single line is still found by its own name.
+    effects().removeJianYin(*line, false);
+    if (cut.onLine) cut.onLine(line->tag());
+    showNextLine();
+    if (cut.advance == Advance::AtOnce && !firstUnfinished(lines)) goOn(cut.then, cut.next);
+  };
+  const auto release = [this, cut, lines] {
+    if (Node* line = firstUnfinished(lines)) {
+      effects().removeJianYin(*line, true);
+    } else if (cut.advance == Advance::OnRelease) {
+      goOn(cut.then, cut.next);
+    }
+  };
+  askToUse({cut.tool, cut.hint, cut.drag, cut.tip, false, showNextLine, follow, release});
+}
+
+void StageView::askToTrace(Trace trace) {
+  Node& line = one(trace.line);
+  dots::show(line);
+  const auto goOnIfDone = [this, trace, &line](Advance moment) {
+    if (moment != trace.advance || !dots::areAllLit(line)) return;
+    leaveStep();  // It completes once, even if the recipe's callback takes its time.
+    effects().removeJianYin(line, false);
+    goOn(trace.then, trace.next);
+  };
+  const auto follow = [trace, &line, goOnIfDone](const Touch& touch) {
+    if (light(line, touch.location, trace.anyOrder)) goOnIfDone(Advance::AtOnce);
+  };
+  addTask({{}, anywhere, follow, [goOnIfDone](const Touch&) { goOnIfDone(Advance::OnRelease); }});
+}
+
+void StageView::askToRub(Rub rub) {
+  const std::vector<Node*> pieces = all(rub.pieces);
+  const auto left = [pieces] { return static_cast<int>(std::ranges::count(pieces, 255, &Node::opacity)); };
+  const auto goOnIfDone = [this, rub, left](Advance moment) {
+    if (moment != rub.advance || left() > 0) return;
+    leaveStep();
+    hands().removeGuideHead();
+    goOn(rub.then, rub.next);
+  };
+  const auto wipe = [rub, pieces, left, goOnIfDone](const Touch& touch) {
+    for (Node* piece : pieces) {
+      if (piece->opacity() != 255 || !getIsClickNode(piece, touch.location)) continue;
+      sounds().playTimeEffect(rub.sound);
+      flyOff(*piece);
+      if (rub.onPiece) rub.onPiece(*piece, static_cast<int>(pieces.size()) - left());
+    }
+    goOnIfDone(Advance::AtOnce);
+  };
+  addTask({{}, anywhere, wipe, [goOnIfDone](const Touch&) { goOnIfDone(Advance::OnRelease); }});
+}
+
+void StageView::askToScoop(Scoop scoop) {
+  const auto served = std::make_shared<int>(0);
+  const auto isFull = [this, scoop] { return one(scoop.food).isVisible(); };
+  const auto setFull = [this, scoop, served](bool full) {
+    for (Node* food : all(scoop.food)) food->setVisible(full);
+    for (Node* food : getDropingView()->children("load")) food->setVisible(full);
+    hands().removeGuideHead();
+    if (*served < scoop.scoops) hands().addGuideHead(one(full ? scoop.to : scoop.from));
+  };
+  const auto take = [this, scoop, isFull, setFull] {
+    for (const Scoop::Load& load : scoop.load) {
+      Sprite* food = getDropingView()->addChild(create<Sprite>(load.file));
+      food->setName("load");
+      food->setPosition(load.at);
+      food->setScale(load.scale);
+      food->setRotation(load.rotation);
+    }
+    setFull(isFull());
+  };
+  const auto carry = [this, scoop, served, isFull, setFull](Vec2 tip) {
+    const bool full = isFull();
+    if (*served == scoop.scoops || !firstHit(all(full ? scoop.to : scoop.from), tip)) return;
+    const int number = full ? (*served)++ : *served;
+    setFull(!full);
+    sounds().playEffect(kPlopSound);
+    if (const auto& report = full ? scoop.onServe : scoop.onScoop) report(number);
+  };
+  const auto release = [this, scoop, served] {
+    if (*served == scoop.scoops) goOn(scoop.then, scoop.next);
+  };
+  askToUse({scoop.tool, scoop.hint, scoop.drag, scoop.tip, false, take, carry, release});
+}
+
+}  // namespace game

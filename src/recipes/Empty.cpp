@@ -1,1 +1,0 @@
-// Keeps the folder building until its first class arrives.
