@@ -1,0 +1,93 @@
+#include "kitchen/PanStageView.h"
+
+#include "services/SoundManager.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kSizzle = "VX/CF/zhaxia/zha.mp3";
+
+}  // namespace
+
+void PanStageView::loadColdStove(const std::string& file, const std::string& stove) {
+  loadUI(file);
+  flame_ = stove + "/luzao_kai";
+  conceal({flame_.c_str(), "chaoguo/!chaoguo", "mianban", "mianban/du/*", "reqi"});
+  ui("reqi").setZ(2);
+}
+
+void PanStageView::askForOil(GAME_STEP next) {
+  askToBring({.item = "cailiao/you", .target = "chaoguo", .drag = {.file = "VX/CF/galiji/you_2.png"}, .next = next});
+}
+
+void PanStageView::pourOil(const std::string& clip, GAME_STEP next) {
+  playClip({.file = clip,
+            .covers = "chaoguo",
+            .adds = "chaoguo/you",
+            .returns = "cailiao/you",
+            .loopSound = kPourSound,
+            .seconds = 1.1f,
+            .next = next});
+}
+
+void PanStageView::tipIn(const std::string& clip, float seconds, const Nodes& plate, const Nodes& food,
+                         GAME_STEP next) {
+  conceal(one(plate).children());
+  playClip({.file = clip,
+            .covers = "chaoguo",
+            .adds = food,
+            .returns = plate,
+            .sound = kPlopSound,
+            .seconds = seconds,
+            .next = next});
+}
+
+void PanStageView::startSizzling() {
+  reveal({flame_.c_str(), "reqi"});
+  sounds().playLoopEffect(kSizzle);
+}
+
+void PanStageView::stopSizzling() {
+  conceal(flame_);
+  sounds().stopLoopEffect(kSizzle);
+}
+
+void PanStageView::timeOneSide() {
+  Node& column = ui("wenduji/tiao");
+  column.setScaleY(0);
+  column.run(scaleTo(kSecondsPerSide, Vec2{1, 0.7f}));
+}
+
+void PanStageView::fryOneSide(const std::string& clip, GAME_STEP next) {
+  popIn("wenduji");
+  timeOneSide();
+  playClip({.file = clip,
+            .covers = "chaoguo",
+            .seconds = kSecondsPerSide,
+            .loops = true,
+            .then = [this] { popOut("wenduji"); },
+            .next = next});
+}
+
+void PanStageView::askToFryOnion(const Nodes& spatula, const std::string& clip, const std::string& halfClip,
+                                 GAME_STEP next) {
+  const auto brown = [this] {
+    conceal("chaoguo/yangcong*");
+    reveal("chaoguo/yangcong_shu*");
+  };
+  askToStir({.tool = spatula, .covers = "chaoguo", .clip = clip, .halfClip = halfClip, .then = brown, .next = next});
+}
+
+Node& PanStageView::loadSpatula(const std::string& file, Vec2 at, float scale) {
+  sounds().playEffect(kPlopSound);
+  Node& food = *getDropingView()->addChild(create<Sprite>(file));
+  food.setPosition(at);
+  food.setScale(scale);
+  return food;
+}
+
+void PanStageView::cutClipsShort() {
+  for (Node* clip : layout().children("clip")) clip->removeFromParent();
+}
+
+}  // namespace game
