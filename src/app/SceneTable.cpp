@@ -8,7 +8,9 @@
 #include "management/ranch/MuChangView.h"
 #include "management/restaurant/CanTingView.h"
 #include "management/restaurant/CangKuView.h"
+#include "recipes/burger/HanBaoView.h"
 #include "recipes/butter_potato/HuangYouTuDouView.h"
+#include "recipes/steak/NiuPaiView.h"
 #include "state/DataManager.h"
 
 namespace game {
@@ -33,6 +35,8 @@ constexpr SceneRow kScenes[] = {
     {SCENE_MUCHANG, build<MuChangView>},
     {SCENE_NONGCHANG, build<NongChangView>},
     {SCENE_HUANGYOUTUDOU, build<HuangYouTuDouView>},
+    {SCENE_HANBAO, build<HanBaoView>},
+    {SCENE_NIUPAI, build<NiuPaiView>},
 };
 // clang-format on
 

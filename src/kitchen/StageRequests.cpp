@@ -111,7 +111,10 @@ void StageView::askToBring(Bring bring) {
     if (bring.guides && bring.hint != Hint::DragHand) hands().addGuideHead(target);
   };
   const auto carry = [this, bring, arrived, goOnIfDone](Vec2 tip) {
-    if (!firstHit(all(bring.target), tip)) return;
+    const auto isReached = [&](const Node* node) {
+      return bring.reach > 0 ? getIsClickNodeRect(node, tip, bring.reach) : getIsClickNode(node, tip);
+    };
+    if (std::ranges::none_of(all(bring.target), isReached)) return;
     *arrived = true;
     hands().removeMoveHead();
     hands().removeGuideHead();

@@ -72,6 +72,7 @@ struct Bring {
   Hint hint = Hint::HandAbove;
   DragStyle drag;
   Vec2 tip = kItemTip;
+  float reach = 0;  ///< The width of a square about the tip, of which any part may touch the target.
   bool grabsByChildren = false;
   /// A guide hand stands on the target while the item is held; never with the drag hand.
   bool guides = true;

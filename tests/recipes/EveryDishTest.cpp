@@ -21,6 +21,8 @@ void PrintTo(const Dish& dish, std::ostream* out) {
 
 const Dish kDishes[] = {
     {"ButterPotato", 1, {{1, 20}}},
+    {"Burger", 6, {{5, 10}, {10, 20}, {11, 15}, {13, 15}}},
+    {"Steak", 7, {{3, 10}, {5, 10}, {7, 10}, {12, 15}}},
 };
 
 /// Seed 0 leaves the monkey out.

@@ -70,10 +70,10 @@ void NiuPai1View::decodeStep() {
                          .next = kTakeOnion},
                         "pan/huluobo");
     case kTakeOnion:
-      return askToBring({.item = "cailiao/yangcong",
-                         .target = "zhenban",
-                         .hint = Hint::DragHand,
-                         .onArrive = [this](Node&) { openMiniGame(create<YangCongPiView>(), kPlateOnion); }});
+      return askToBring(
+          {.item = "cailiao/yangcong", .target = "zhenban", .hint = Hint::DragHand, .onArrive = [this](Node&) {
+             openMiniGame(create<YangCongPiView>(), kPlateOnion);
+           }});
     case kPlateOnion:
       reveal("qie/yangcong/@0");
       hands().addMoveHead(ui("qie/yangcong/@0"), ui("pan/yangcong"));
