@@ -103,6 +103,7 @@ void playMonkey(unsigned seed, double seconds, const MonkeyOptions& options) {
   monkey.lift(0);
   monkey.lift(1);
   frame();
+  closePromotions();
   director().setQuitting(false);
 }
 

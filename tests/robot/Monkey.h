@@ -12,7 +12,7 @@ struct MonkeyOptions {
   std::vector<std::string> avoids;
 };
 
-/// The same seed plays the same way. It ends with all fingers up, and never quits the game.
+/// The same seed plays the same way. It never quits the game, and ends with all fingers up and the exit dialog closed.
 void playMonkey(unsigned seed, double seconds, const MonkeyOptions& options = {});
 
 }  // namespace robot

@@ -5,6 +5,7 @@
 #include <map>
 #include <typeindex>
 
+#include "ads/promotion/PromotionView.h"
 #include "app/LoadingView.h"
 #include "app/RootLayers.h"
 #include "engine/input/Input.h"
@@ -88,6 +89,23 @@ void drag(Spot from, Spot to) {
 void pressBack() {
   director().input().keyReleased(Key::Back);
   frame();
+}
+
+void closePromotions() {
+  const auto topmost = [] {
+    Node* popup = nullptr;
+    for (Node* node : director().scene()->children()) {
+      if (dynamic_cast<game::PromotionView*>(node)) popup = node;
+    }
+    return popup;
+  };
+  for (int tries = 0; topmost(); ++tries) {
+    if (tries == 100) throw Stuck(className(*topmost()) + " does not close");
+    for (const char* button : {"fanhui/fanhui", "@1/tuichu/close"}) {
+      if (const Node* node = topmost() ? topmost()->find(button) : nullptr) tap(*node);
+    }
+    wait(0.35);
+  }
 }
 
 Vec2 fingerPosition(int finger) {

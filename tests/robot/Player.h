@@ -38,6 +38,8 @@ void glide(Spot to, int finger = 0, float stride = 30);
 void tap(Spot at);
 void drag(Spot from, Spot to);
 void pressBack();
+/// Closes the exit dialog and the app walls, if any are open, by their own buttons.
+void closePromotions();
 Vec2 fingerPosition(int finger = 0);
 
 // Looking.

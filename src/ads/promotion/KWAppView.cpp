@@ -36,6 +36,7 @@ void KWAppView::onRun() {
 
 void KWAppView::addScroll() {
   scroll_ = &addPageScroll(director().windowSize().height, layout());
+  scroll_->setContentSize(scroll_->size());  // Or a touch would throw the title out of the empty wall.
   decodeApp();
 }
 

@@ -17,6 +17,13 @@ SharedPorts::SharedPorts(const fs::path& saveFolder, const std::string& adServer
   engine::ports().http = http.get();
 }
 
+void usePorts(engine::Renderer& renderer, engine::Audio& audio, engine::Host& host, engine::Clock& clock) {
+  engine::ports().renderer = &renderer;
+  engine::ports().audio = &audio;
+  engine::ports().host = &host;
+  engine::ports().clock = &clock;
+}
+
 fs::path findResources() {
   const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
   for (const fs::path& candidate : {folder / "resources", folder.parent_path() / "share/zestmoor"}) {

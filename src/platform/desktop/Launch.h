@@ -22,6 +22,9 @@ struct SharedPorts {
   std::unique_ptr<engine::Http> http;
 };
 
+/// Hands the engine the ports that differ from one entry point to the next.
+void usePorts(engine::Renderer& renderer, engine::Audio& audio, engine::Host& host, engine::Clock& clock);
+
 /// The baked resources: beside the program in a build folder, under share/ when installed.
 std::filesystem::path findResources();
 

@@ -9,11 +9,12 @@ namespace platform {
 
 class SystemClock : public engine::Clock {
  public:
+  static constexpr double kLongestFrame = 0.1;
+
   std::int64_t now() const override { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); }
 
   /// A slow machine gets longer frames rather than a slower game; after a stall the game does not leap ahead.
   double nextFrame(double interval) override {
-    constexpr double kLongestFrame = 0.1;
     const auto time = std::chrono::steady_clock::now();
     const double seconds = std::chrono::duration<double>(time - lastFrame_).count();
     lastFrame_ = time;

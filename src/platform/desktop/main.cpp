@@ -58,10 +58,7 @@ void play(engine::Size size, const std::string& saveFolder, const std::string& a
   MixerAudio audio;
   DesktopHost host(hostSettings(saveFolder));
   SystemClock clock;
-  engine::ports().renderer = &renderer;
-  engine::ports().audio = &audio;
-  engine::ports().host = &host;
-  engine::ports().clock = &clock;
+  usePorts(renderer, audio, host, clock);
 
   window.setIcon("icon.png");
   application.onLaunch();

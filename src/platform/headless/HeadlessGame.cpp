@@ -42,10 +42,7 @@ HeadlessGame::HeadlessGame(const HeadlessOptions& options)
       renderer_(std::make_unique<SdlRenderer>(
           [size = options.size, smooth = options.smoothShots] { return openRenderer(size, smooth); })),
       application_(std::make_unique<game::ZestmoorApp>()) {
-  ports().renderer = renderer_.get();
-  ports().audio = &audio;
-  ports().host = &host;
-  ports().clock = &clock;
+  usePorts(*renderer_, audio, host, clock);
   assets().setRoot(findResources());
   director().setWindow(options.size);
   for (const auto& [key, value] : options.presets) shared_->store.set(key, value);

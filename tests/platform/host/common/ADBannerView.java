@@ -1,0 +1,5 @@
+package com.zestmoor.ad;
+
+public final class ADBannerView {
+  public static native void onBannerSuccess();
+}
