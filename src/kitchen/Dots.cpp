@@ -14,12 +14,16 @@ bool isLit(const Node* dot) {
   return dot->opacity() > kWaiting;
 }
 
-bool lightIfReached(Node& dot, Vec2 point) {
+bool lightIfReached(Node& dot, Vec2 point, Feel feel) {
   if (!BaseView::getIsClickNodeRect(&dot, point, kReach)) return false;
-  sounds().playClickToolDouDou();
+  if (feel.scrapeSound) {
+    sounds().playTimeEffect(feel.scrapeSound);
+  } else {
+    sounds().playClickToolDouDou();
+  }
   dot.setOpacity(255);
   dot.setScale(0);
-  dot.run(scaleTo(0.1f, 1));
+  dot.run(scaleTo(feel.growSeconds, 1));
   return true;
 }
 
@@ -33,15 +37,15 @@ void show(Node& line, bool keepLit) {
   }
 }
 
-bool lightNext(Node& line, Vec2 point) {
+bool lightNext(Node& line, Vec2 point, Feel feel) {
   const std::vector<Node*> all = line.children();
   const auto next = std::ranges::find_if_not(all, isLit);
-  return next != all.end() && lightIfReached(**next, point);
+  return next != all.end() && lightIfReached(**next, point, feel);
 }
 
-bool lightAny(Node& line, Vec2 point) {
+bool lightAny(Node& line, Vec2 point, Feel feel) {
   return std::ranges::any_of(line.children(),
-                             [point](Node* dot) { return !isLit(dot) && lightIfReached(*dot, point); });
+                             [point, feel](Node* dot) { return !isLit(dot) && lightIfReached(*dot, point, feel); });
 }
 
 bool areAllLit(const Node& line) {

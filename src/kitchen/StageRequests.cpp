@@ -1,5 +1,6 @@
 // What a stage can ask the player to do with a finger or a tool.
 #include "app/ScreenManager.h"
+#include "engine/widgets/LoadingBar.h"
 #include "kitchen/Dots.h"
 #include "kitchen/StageView.h"
 #include "services/EffectManager.h"
@@ -8,16 +9,14 @@
 namespace game {
 namespace {
 
-constexpr int kRubbedOpacity = 254;
-
 bool canTake(const Node& item, const Use& use, Vec2 point) {
   if (item.opacity() != 255) return false;  // Used up, or still sliding in.
   return use.grabsByChildren ? BaseView::firstHit(item.children(), point) != nullptr
                              : BaseView::getIsClickNode(&item, point);
 }
 
-bool light(Node& line, Vec2 point, bool anyOrder) {
-  return anyOrder ? dots::lightAny(line, point) : dots::lightNext(line, point);
+bool light(Node& line, Vec2 point, bool anyOrder, dots::Feel feel) {
+  return anyOrder ? dots::lightAny(line, point, feel) : dots::lightNext(line, point, feel);
 }
 
 Node* firstUnfinished(const std::vector<Node*>& lines) {
@@ -40,7 +39,6 @@ Vec2 turnedTip(const Node& knife, Vec2 finger, Vec2 upright) {
 
 void flyOff(Node& piece) {
   const float distance = randomBelow(2) == 0 ? kReferenceSize.width : -kReferenceSize.width;
-  piece.setOpacity(kRubbedOpacity);
   piece.run(sequence({moveBy(0.6f, {distance, 0}), hide()}));
 }
 
@@ -66,7 +64,8 @@ void StageView::showHint(Node& item, Hint hint) {
 void StageView::askToUse(Use use) {
   const std::vector<Node*> items = all(use.item);
   const auto unused = std::ranges::find_if(items, [](const Node* item) { return item->opacity() != 0; });
-  showHint(unused == items.end() ? *items.at(0) : **unused, use.hint);
+  const bool inHand = use.staysInHand && isDragging() && std::ranges::count(items, getDropNode()) > 0;
+  if (!inHand) showHint(unused == items.end() ? *items.at(0) : **unused, use.hint);
 
   const auto take = [this, use, items](const Touch& touch) {
     const auto item =
@@ -91,6 +90,9 @@ void StageView::askToUse(Use use) {
     if (stillAsked) showHint(**left, use.hint == Hint::SlideIn ? Hint::HandAbove : use.hint);
   };
   addTask({items, take, work, release});
+  if (!inHand) return;
+  heldTask_ = tasks_.back();
+  if (use.onTake) use.onTake();
 }
 
 void StageView::askToBring(Bring bring) {
@@ -137,6 +139,7 @@ void StageView::askToTap(Tap tap) {
   if (tap.hand) hands().addClickHead(one(tap.item), *tap.hand);
   const auto press = [this, tap](const Touch& touch) {
     setClickNode(firstHit(all(tap.item), touch.location));
+    if (tap.reach > 0 && getIsClickNodeRect(&one(tap.item), touch.location, tap.reach)) setClickNode(&one(tap.item));
     return getClickNode() != nullptr;
   };
   const auto release = [this, tap](const Touch&) {
@@ -152,14 +155,14 @@ void StageView::askToCut(Cut cut) {
   const auto showNextLine = [this, cut, lines] {
     Node* line = firstUnfinished(lines);
     if (!line) return;
-    dots::show(*line, cut.keepsDots);
+    if (cut.showsLines) dots::show(*line, cut.keepsDots);
     if (cut.turnsKnife && isDragging()) turnKnife(*getDropingView(), cut.turnsKnife(line->tag()));
   };
   const auto follow = [this, cut, lines, showNextLine](Vec2 tip) {
     Node* line = firstUnfinished(lines);
     const Node& knife = *getDropingView();
-    if (cut.turnsKnife) tip = turnedTip(knife, knife.position(), tip);
-    if (!line || !light(*line, tip, cut.anyOrder) || !dots::areAllLit(*line)) return;
+    if (cut.turnsKnife || cut.drag.rotation < 0) tip = turnedTip(knife, knife.position(), tip);
+    if (!line || !light(*line, tip, cut.anyOrder, cut.feel) || !dots::areAllLit(*line)) return;
     if (!cut.sound.empty()) sounds().playEffect(cut.sound);
     if (lines.size() > 1) line->setName(dots::kFinished);  // A single line is still found by its own name.
     effects().removeJianYin(*line, false);
@@ -169,12 +172,25 @@ void StageView::askToCut(Cut cut) {
   };
   const auto release = [this, cut, lines] {
     if (Node* line = firstUnfinished(lines)) {
-      effects().removeJianYin(*line, true);
+      if (cut.showsLines) effects().removeJianYin(*line, true);
     } else if (cut.advance == Advance::OnRelease) {
       goOn(cut.then, cut.next);
     }
   };
-  askToUse({cut.tool, cut.hint, cut.drag, cut.tip, false, showNextLine, follow, release});
+  askToUse({cut.tool, cut.hint, cut.drag, cut.tip, false, showNextLine, follow, release, cut.staysInHand});
+}
+
+void StageView::askToQuarter(const Nodes& food, const Nodes& lines, Hint hint, GAME_STEP next) {
+  constexpr int kCrossLine = 3;
+  const auto part = [this, halves = one(food).children()](int line) {
+    if (line != kCrossLine) return shift(tagged(halves, line), {-30, 0}, 0.3f);
+    for (const Node* half : halves) shift(tagged(half->children(), line), {0, 30}, 0.3f);
+  };
+  askToCut({.lines = lines,
+            .hint = hint,
+            .turnsKnife = [](int line) { return line >= kCrossLine; },
+            .onLine = part,
+            .next = next});
 }
 
 void StageView::askToTrace(Trace trace) {
@@ -187,30 +203,63 @@ void StageView::askToTrace(Trace trace) {
     goOn(trace.then, trace.next);
   };
   const auto follow = [trace, &line, goOnIfDone](const Touch& touch) {
-    if (light(line, touch.location, trace.anyOrder)) goOnIfDone(Advance::AtOnce);
+    if (!light(line, touch.location, trace.anyOrder, trace.feel)) return;
+    if (trace.onAllLit && dots::areAllLit(line)) trace.onAllLit();
+    goOnIfDone(Advance::AtOnce);
   };
   addTask({{}, anywhere, follow, [goOnIfDone](const Touch&) { goOnIfDone(Advance::OnRelease); }});
 }
 
 void StageView::askToRub(Rub rub) {
+  // Each move over a piece takes 1 from its opacity.
+  const auto isOn = [off = 255 - rub.movesPerPiece](const Node* piece) { return piece->opacity() > off; };
   const std::vector<Node*> pieces = all(rub.pieces);
-  const auto left = [pieces] { return static_cast<int>(std::ranges::count(pieces, 255, &Node::opacity)); };
+  const auto left = [pieces, isOn] { return static_cast<int>(std::ranges::count_if(pieces, isOn)); };
+  const auto takeOff = [this, rub, left, total = static_cast<int>(pieces.size())](Node& piece) {
+    sounds().playTimeEffect(rub.sound);
+    (rub.takeOff ? rub.takeOff : flyOff)(piece);
+    const int rubbedOff = total - left();
+    for (Node* bar : all(rub.bar)) {
+      dynamic_cast<LoadingBar&>(*bar).setPercent(100 * static_cast<float>(rubbedOff) / static_cast<float>(total));
+    }
+    if (rub.onPiece) rub.onPiece(piece, rubbedOff);
+    if (rubbedOff == total) hands().removeGuideHead();
+  };
   const auto goOnIfDone = [this, rub, left](Advance moment) {
     if (moment != rub.advance || left() > 0) return;
     leaveStep();
-    hands().removeGuideHead();
     goOn(rub.then, rub.next);
   };
-  const auto wipe = [rub, pieces, left, goOnIfDone](const Touch& touch) {
+  const auto wipe = [pieces, isOn, takeOff, goOnIfDone](Vec2 point) {
     for (Node* piece : pieces) {
-      if (piece->opacity() != 255 || !getIsClickNode(piece, touch.location)) continue;
-      sounds().playTimeEffect(rub.sound);
-      flyOff(*piece);
-      if (rub.onPiece) rub.onPiece(*piece, static_cast<int>(pieces.size()) - left());
+      if (!isOn(piece) || !getIsClickNode(piece, point)) continue;
+      piece->setOpacity(piece->opacity() - 1);
+      if (!isOn(piece)) takeOff(*piece);
     }
     goOnIfDone(Advance::AtOnce);
   };
-  addTask({{}, anywhere, wipe, [goOnIfDone](const Touch&) { goOnIfDone(Advance::OnRelease); }});
+  const auto release = [goOnIfDone] { goOnIfDone(Advance::OnRelease); };
+  if (rub.tool) {
+    rub.tool->onMove = wipe;
+    rub.tool->onRelease = release;
+    return askToUse(*rub.tool);
+  }
+  addTask({{}, anywhere, [wipe](const Touch& touch) { wipe(touch.location); }, [release](const Touch&) { release(); }});
+}
+
+void StageView::askToTurn(Turn turn) {
+  constexpr float kDegreesPerMove = 10;
+  Node& item = one(turn.item);
+  const auto work = [turn, &item](const Touch&) {
+    if (turn.until()) return;
+    const float angle = item.rotation() + kDegreesPerMove;
+    item.setRotation(angle > turn.lastAngle ? 0 : angle);
+    turn.onMove();
+  };
+  const auto release = [this, turn](const Touch&) {
+    if (turn.until()) goOn(nullptr, turn.next);
+  };
+  addTask({item, [&item](const Touch& touch) { return getIsClickNode(&item, touch.location); }, work, release});
 }
 
 void StageView::askToScoop(Scoop scoop) {

@@ -127,7 +127,7 @@ void StageView::askToStir(Stir stir) {
     }
     if (bar.scale().x < 1) return;
     hands().removeGuideHead();
-    popOut("jindu");
+    if (!stir.keepsBar) popOut("jindu");
   };
   const auto release = [this, stir, &bar] {
     if (bar.scale().x < 1) return;

@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr float kPopSeconds = 0.3f;
-constexpr Vec2 kOneScreenRight{kReferenceSize.width, 0};
 
 }  // namespace
 
@@ -188,6 +187,16 @@ void StageView::shift(const Nodes& nodes, Vec2 offset, float seconds) const {
 
 void StageView::slideOut(const Nodes& nodes, Vec2 offset, float seconds) const {
   for (Node* node : all(nodes)) node->run(sequence({moveBy(seconds, offset), hide()}));
+}
+
+void StageView::sendOff(Node& node, Vec2 offset, float seconds, NextStep next) {
+  node.run(
+      sequence({moveBy(seconds, offset), hide(), place(node.position()), call([this, next] { goOn(nullptr, next); })}));
+}
+
+void StageView::liftOff(Node& node, Vec2 offset, NextStep next) {
+  node.run(sequence({together({moveBy(0.5f, offset), fadeTo(0.5f, 0)}), delay(0.1f), hide(), place(node.position()),
+                     call([this, next] { goOn(nullptr, next); })}));
 }
 
 void StageView::slideIn(const Nodes& node, Vec2 from, float seconds, NextStep next, Callback then) {

@@ -25,8 +25,12 @@ class StageView : public StepView {
   void askToBring(Bring bring);
   void askToTap(Tap tap);
   void askToCut(Cut cut);
+  /// Cuts `food` into halves, of which the one tagged like the line moves left, and then across with the line tagged 3,
+  /// which lifts the halves' children of that tag.
+  void askToQuarter(const Nodes& food, const Nodes& lines, Hint hint, GAME_STEP next);
   void askToTrace(Trace trace);
   void askToRub(Rub rub);
+  void askToTurn(Turn turn);
   void askToScoop(Scoop scoop);
   void askToStir(Stir stir);
   void addTask(Task task);
@@ -80,6 +84,10 @@ class StageView : public StepView {
   void shift(const Nodes& nodes, Vec2 offset, float seconds) const;
   /// Moves them by `offset` and then hides them.
   void slideOut(const Nodes& nodes, Vec2 offset, float seconds) const;
+  /// For a node that is needed again: the same, after which it is back in its place, hidden.
+  void sendOff(Node& node, Vec2 offset, float seconds, NextStep next = {});
+  /// Fades it away along `offset` in 0.5 s; 0.1 s later it is back in its place, hidden.
+  void liftOff(Node& node, Vec2 offset, NextStep next = {});
   /// Shows a node at `from` and moves it to where it was.
   void slideIn(const Nodes& node, Vec2 from, float seconds, NextStep next = {}, Callback then = nullptr);
   /// Those of the nodes that carry the tag.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/DropView.h"
+#include "kitchen/Dots.h"
 #include "kitchen/Nodes.h"
 #include "kitchen/StepView.h"
 #include "services/HeadManager.h"
@@ -11,6 +12,10 @@ namespace game {
 using Callback = std::function<void()>;
 /// The step that follows; without one, the recipe's own callback goes on.
 using NextStep = std::optional<GAME_STEP>;
+
+/// The opacity of what is not there yet, but can already be hit.
+constexpr int kUnseen = 1;
+constexpr Vec2 kOneScreenRight{kReferenceSize.width, 0};
 
 /// Where a dragged thing works, in fractions of its size from the finger.
 constexpr Vec2 kAtFinger{0, 0};
@@ -26,6 +31,7 @@ inline const DragStyle kSpatula{.file = "VX/CF/galiji/muchan.png"};
 constexpr const char* kPourSound = "daoshui.mp3";
 constexpr const char* kSprinkleSound = "daotang.mp3";
 constexpr const char* kCutSound = "qie.mp3";
+constexpr const char* kPeelSound = "VX/CF/tudoushalan/bopi.mp3";
 constexpr const char* kPlopSound = "VX/CF/tudoushalan/lao.mp3";
 constexpr const char* kBurnerSound = "VX/CF/huangyoutudou/kaoxiang.mp3";
 constexpr const char* kStoveKnobSound = "VX/CF/tudoushalan/kaiguan.mp3";
@@ -63,6 +69,7 @@ struct Use {
   std::function<void(Vec2 tip)> onMove;
   /// After the guide hands have gone, before the copy flies back.
   Callback onRelease;
+  bool staysInHand = false;  ///< If it is still held from an earlier step, that counts as taking it.
 };
 
 /// Drag an item onto a target. There the hints go, the item goes to opacity 0 and its copy hides.
@@ -88,6 +95,7 @@ struct Bring {
 /// Tap something under the tapping hand. It acts on release, wherever the finger is.
 struct Tap {
   Nodes item;
+  float reach = 0;  ///< The side of a square around the finger that need only touch the item.
   std::optional<HEADPOSITION> hand = HEAD_CENTER;
   std::string sound;
   Callback then;
@@ -101,8 +109,11 @@ struct Cut {
   Hint hint = Hint::HandBelow;
   DragStyle drag = kKnife;
   Vec2 tip = kKnifeTip;
+  bool staysInHand = false;
+  bool showsLines = true;  ///< False where the recipe shows the line itself; it then stays when the tool is let go.
   bool keepsDots = false;  ///< A line that is let go keeps its lit dots instead.
   bool anyOrder = false;   ///< Of a line's dots.
+  dots::Feel feel;
   std::string sound = kCutSound;
   /// Which lines, by tag, are cut with the knife turned on its side.
   std::function<bool(int tag)> turnsKnife;
@@ -116,18 +127,34 @@ struct Cut {
 struct Trace {
   Nodes line;
   bool anyOrder = false;
+  dots::Feel feel;
+  Callback onAllLit;
   Advance advance = Advance::AtOnce;
   Callback then;
   NextStep next;
 };
 
-/// Rub pieces off with the finger, which may come down anywhere. Each flies off to one side.
+/// Rub pieces off with a tool or with the finger, which may come down anywhere.
 struct Rub {
   Nodes pieces;
-  std::string sound = "VX/CF/tudoushalan/bopi.mp3";
+  std::optional<Use> tool;
+  int movesPerPiece = 1;
+  std::string sound = kPeelSound;
+  std::function<void(Node& piece)> takeOff;  ///< By default a piece flies off to one side.
+  Nodes bar;                                 ///< A loading bar that shows the share of the pieces that are off.
   std::function<void(Node& piece, int rubbedOff)> onPiece;
   Advance advance = Advance::OnRelease;
   Callback then;
+  NextStep next;
+};
+
+/// Put the finger on something and move it, anywhere: each move turns the thing by 10 degrees.
+struct Turn {
+  Nodes item;
+  float lastAngle = 360;  ///< Beyond it the thing starts again from 0.
+  Callback onMove;
+  /// Once this holds moves do nothing, and the release goes on.
+  std::function<bool()> until;
   NextStep next;
 };
 
@@ -177,9 +204,10 @@ struct Stir {
   Hint hint = Hint::HandAbove;
   DragStyle drag = kSpatula;
   Vec2 tip = kSpatulaTip;
-  Nodes covers;          ///< The still that the clips stand in for, until the step is over.
-  std::string clip;      ///< Looped from the start,
-  std::string halfClip;  ///< and from the middle.
+  Nodes covers;           ///< The still that the clips stand in for, until the step is over.
+  std::string clip;       ///< Looped from the start,
+  std::string halfClip;   ///< and from the middle.
+  bool keepsBar = false;  ///< The full bar stays for the recipe to put away.
   Callback then;
   NextStep next;
 };
