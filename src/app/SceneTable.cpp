@@ -10,6 +10,8 @@
 #include "management/restaurant/CangKuView.h"
 #include "recipes/burger/HanBaoView.h"
 #include "recipes/butter_potato/HuangYouTuDouView.h"
+#include "recipes/fried_fish/JianSanWenYuView.h"
+#include "recipes/juice/GuoZhiView.h"
 #include "recipes/steak/NiuPaiView.h"
 #include "state/DataManager.h"
 
@@ -35,8 +37,10 @@ constexpr SceneRow kScenes[] = {
     {SCENE_MUCHANG, build<MuChangView>},
     {SCENE_NONGCHANG, build<NongChangView>},
     {SCENE_HUANGYOUTUDOU, build<HuangYouTuDouView>},
+    {SCENE_JIANSANWENYU, build<JianSanWenYuView>},
     {SCENE_HANBAO, build<HanBaoView>},
     {SCENE_NIUPAI, build<NiuPaiView>},
+    {SCENE_GUOZHI, build<GuoZhiView>},
 };
 // clang-format on
 

@@ -21,8 +21,13 @@ void PrintTo(const Dish& dish, std::ostream* out) {
 
 const Dish kDishes[] = {
     {"ButterPotato", 1, {{1, 20}}},
+    {"FriedFish", 5, {{8, 10}}},
     {"Burger", 6, {{5, 10}, {10, 20}, {11, 15}, {13, 15}}},
     {"Steak", 7, {{3, 10}, {5, 10}, {7, 10}, {12, 15}}},
+    {"AppleJuice", 8, {{14, 10}}},
+    {"OrangeJuice", 9, {{15, 10}}},
+    {"StrawberryJuice", 10, {{16, 10}}},
+    {"GrapeJuice", 11, {{17, 10}}},
 };
 
 /// Seed 0 leaves the monkey out.

@@ -23,19 +23,6 @@ std::string label(const Moment& moment) {
   return moment.className + "-" + std::to_string(moment.step);
 }
 
-/// Reports each step once as it begins, and once more for each `what` that happens in it.
-void note(const std::string& what) {
-  static std::string lastStep;
-  static std::vector<std::string> noted;
-  if (!onMoment) return;
-  const std::string now = label(currentMoment());
-  if (now != lastStep) noted.clear();
-  lastStep = now;
-  if (std::ranges::count(noted, what) > 0) return;
-  noted.push_back(what);
-  onMoment(now + what);
-}
-
 bool isThere(const Node* node) {
   return node->isShown() && node->opacity() == 255;
 }
@@ -94,6 +81,18 @@ bool clearTheWay() {
 }
 
 }  // namespace
+
+void note(const std::string& what) {
+  static std::string lastStep;
+  static std::vector<std::string> noted;
+  if (!onMoment) return;
+  const std::string now = label(currentMoment());
+  if (now != lastStep) noted.clear();
+  lastStep = now;
+  if (std::ranges::count(noted, what) > 0) return;
+  noted.push_back(what);
+  onMoment(now + what);
+}
 
 StageTable::StageTable(const std::string& className, std::map<int, Gesture> gestures) {
   tables()[className] = std::move(gestures);
@@ -163,6 +162,18 @@ Gesture rub(Nodes pieces) {
     for (const Node* piece : pieces.in(layout)) {
       if (isThere(piece)) glide(*piece);
       note("-during");
+    }
+    up();
+  };
+}
+
+Gesture scrub(Nodes item, int moves) {
+  return [=](Node& layout) {
+    const Spot middle = first(layout, item);
+    down(middle);
+    for (int i = 1; i <= moves; ++i) {
+      move(middle + Vec2{0, static_cast<float>(i % 2) * 10});
+      if (i == moves / 2) note("-during");
     }
     up();
   };

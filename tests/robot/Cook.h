@@ -29,6 +29,8 @@ Gesture cut(Nodes lines, Nodes tool = "dao", Vec2 tip = game::kKnifeTip);
 Gesture trace(Nodes line);
 /// Passes the finger over every piece that is still on.
 Gesture rub(Nodes pieces);
+/// Puts the finger on it and makes exactly that many small moves.
+Gesture scrub(Nodes item, int moves);
 /// Circles the tool's working point in the area for that many moves.
 Gesture stir(Nodes tool, Nodes area, Vec2 tip = game::kSpatulaTip, int moves = 110);
 /// Takes the tool to one place and then the other, waiting out the clips.
@@ -41,6 +43,8 @@ Gesture holdHeat(float low = 0.29f, float high = 0.67f);
 bool take(Node& layout, const Nodes& item);
 /// Moves the finger until the dragged copy's working point is on the spot.
 void steer(Spot spot, Vec2 tip);
+/// Reports each step to `onMoment` once as it begins, and once more for each `what` that happens in it.
+void note(const std::string& what);
 
 /// The cooking view that has the player's attention, and its step.
 struct Moment {

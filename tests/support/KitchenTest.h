@@ -14,6 +14,7 @@ class KitchenTest : public GameTest {
   void startCooking(int dish, const Store::Values& presets = {});
   /// A node of the layout of the stage or mini-game in front.
   static Node& node(std::string_view path) { return currentMoment().view->ui(path); }
+  static Node& layout() { return currentMoment().view->layout(); }
   static int step() { return currentMoment().step; }
   /// How much of each ingredient is gone, by id.
   static std::map<int, int> spent();
