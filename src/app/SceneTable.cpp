@@ -12,6 +12,8 @@
 #include "recipes/butter_potato/HuangYouTuDouView.h"
 #include "recipes/fried_fish/JianSanWenYuView.h"
 #include "recipes/juice/GuoZhiView.h"
+#include "recipes/curry_chicken/GaLiJiRouView.h"
+#include "recipes/fried_shrimp/ZhaXiaView.h"
 #include "recipes/steak/NiuPaiView.h"
 #include "state/DataManager.h"
 
@@ -38,6 +40,8 @@ constexpr SceneRow kScenes[] = {
     {SCENE_NONGCHANG, build<NongChangView>},
     {SCENE_HUANGYOUTUDOU, build<HuangYouTuDouView>},
     {SCENE_JIANSANWENYU, build<JianSanWenYuView>},
+    {SCENE_GALIJIROU, build<GaLiJiRouView>},
+    {SCENE_ZHAXIA, build<ZhaXiaView>},
     {SCENE_HANBAO, build<HanBaoView>},
     {SCENE_NIUPAI, build<NiuPaiView>},
     {SCENE_GUOZHI, build<GuoZhiView>},

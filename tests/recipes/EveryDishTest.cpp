@@ -22,6 +22,8 @@ void PrintTo(const Dish& dish, std::ostream* out) {
 const Dish kDishes[] = {
     {"ButterPotato", 1, {{1, 20}}},
     {"FriedFish", 5, {{8, 10}}},
+    {"CurryChicken", 3, {{1, 10}, {3, 10}, {5, 10}, {9, 15}}},
+    {"FriedShrimp", 4, {{4, 10}, {6, 10}, {10, 20}}},
     {"Burger", 6, {{5, 10}, {10, 20}, {11, 15}, {13, 15}}},
     {"Steak", 7, {{3, 10}, {5, 10}, {7, 10}, {12, 15}}},
     {"AppleJuice", 8, {{14, 10}}},
