@@ -104,7 +104,7 @@ struct Transform {
   }
 };
 
-struct Color {
+struct alignas(4) Color {
   std::uint8_t r = 255, g = 255, b = 255, a = 255;
 
   static constexpr Color rgb(std::uint32_t hex) {

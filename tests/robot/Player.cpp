@@ -31,8 +31,10 @@ std::vector<Node*> collect(bool withLayouts) {
 
 }  // namespace
 
+std::function<void()> playFrame;
+
 void frame() {
-  director().update();
+  playFrame ? playFrame() : director().update();
   ++frames;
 }
 

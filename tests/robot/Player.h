@@ -23,6 +23,8 @@ struct Spot : Vec2 {
 
 // Time.
 void frame();
+/// While set, it runs each frame in place of the director's bare update.
+extern std::function<void()> playFrame;
 int framesPlayed();
 void wait(double seconds);
 /// Runs frames until the condition holds, and tells whether it did in time.

@@ -10,6 +10,8 @@ namespace {
 using namespace engine;
 
 constexpr float kSmallestFont = 11;
+/// Finding the fonts for a new size takes milliseconds, so all text is laid out at this one and scaled.
+constexpr float kLayoutFontSize = 64;
 constexpr Color kOutline = Color::rgb(0x5b3420);
 
 PangoContext* sharedContext() {
@@ -22,6 +24,11 @@ PangoContext* sharedContext() {
     pango_cairo_context_set_font_options(made, options);
     pango_context_set_round_glyph_positions(made, FALSE);
     cairo_font_options_destroy(options);
+    PangoFontDescription* font = pango_font_description_from_string(
+        "Quicksand, Noto Sans, Noto Sans Arabic, Noto Sans Thai, WenQuanYi Micro Hei Bold");
+    pango_font_description_set_absolute_size(font, kLayoutFontSize * PANGO_SCALE);
+    pango_context_set_font_description(made, font);
+    pango_font_description_free(font);
     return made;
   }();
   return context;
@@ -36,7 +43,6 @@ class FittedText {
     pango_layout_set_text(layout_, valid, -1);
     g_free(valid);
     pango_layout_set_alignment(layout_, static_cast<PangoAlignment>(style.align));
-    if (style.box.width > 0) pango_layout_set_width(layout_, pango_units_from_double(style.box.width - 2 * margin_));
     // A box without a height cannot shrink its text, so there a word that is too long is broken.
     pango_layout_set_wrap(layout_, style.box.height > 0 ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
     setFontSize(style.fontSize);
@@ -49,44 +55,46 @@ class FittedText {
   PangoLayout* layout() const { return layout_; }
   float fontSize() const { return fontSize_; }
 
+  float scale() const { return fontSize_ / kLayoutFontSize; }
+
   bool fits() const {
     if (style_.box.height <= 0) return true;
     // A single line may overhang with its leading, which holds no ink.
-    const int height = pango_layout_get_line_count(layout_) > 1 ? logical_.height : ink_.height;
-    return static_cast<float>(height) <= style_.box.height && static_cast<float>(logical_.width) <= style_.box.width;
+    const float height = pango_layout_get_line_count(layout_) > 1 ? extent_.height : inkHeight_;
+    return height <= style_.box.height && extent_.width <= style_.box.width;
   }
 
   Size size() const {
-    const auto side = [this](float given, int needed) {
-      return std::min<float>(given > 0 ? given : static_cast<float>(needed) + 2 * margin_, ImageCodec::kLargestSide);
+    const auto side = [this](float given, float needed) {
+      return std::min<float>(given > 0 ? given : std::ceil(needed) + 2 * margin_, ImageCodec::kLargestSide);
     };
-    return {side(style_.box.width, logical_.width), side(style_.box.height, logical_.height)};
+    return {side(style_.box.width, extent_.width), side(style_.box.height, extent_.height)};
   }
 
   /// Where the layout's top left corner goes.
-  Vec2 corner() const {
-    return {margin_, std::max(size().height - static_cast<float>(logical_.height), overhang()) / 2};
-  }
+  Vec2 corner() const { return {margin_, std::max(size().height - extent_.height, overhang()) / 2}; }
 
  private:
   float overhang() const { return pango_layout_get_line_count(layout_) > 1 ? 0 : -fontSize_; }
 
   void setFontSize(float size) {
     fontSize_ = size;
-    PangoFontDescription* font = pango_font_description_from_string(
-        "Quicksand, Noto Sans, Noto Sans Arabic, Noto Sans Thai, WenQuanYi Micro Hei Bold");
-    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-    pango_layout_set_font_description(layout_, font);
-    pango_font_description_free(font);
-    pango_layout_get_pixel_extents(layout_, &ink_, &logical_);
+    if (style_.box.width > 0) {
+      pango_layout_set_width(layout_, pango_units_from_double((style_.box.width - 2 * margin_) / scale()));
+    }
+    PangoRectangle ink;
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout_, &ink, &logical);
+    inkHeight_ = static_cast<float>(ink.height) * scale();
+    extent_ = {static_cast<float>(logical.width) * scale(), static_cast<float>(logical.height) * scale()};
   }
 
   PangoLayout* layout_;
   TextStyle style_;
   float margin_;
   float fontSize_ = 0;
-  PangoRectangle ink_{};
-  PangoRectangle logical_{};
+  float inkHeight_ = 0;
+  Size extent_;
 };
 
 void setColor(cairo_t* cairo, Color color) {
@@ -108,12 +116,13 @@ Image PangoTextPainter::paint(const std::string& text, const TextStyle& style, f
                                           image.width, image.height, image.width * 4);
   cairo_t* cairo = cairo_create(surface);
   cairo_scale(cairo, density, density);
-  cairo_move_to(cairo, fitted.corner().x, fitted.corner().y);
+  cairo_translate(cairo, fitted.corner().x, fitted.corner().y);
+  cairo_scale(cairo, fitted.scale(), fitted.scale());
   pango_cairo_layout_path(cairo, fitted.layout());
   if (style.outline > 0) {
     setColor(cairo, kOutline);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cairo, 2 * style.outline);
+    cairo_set_line_width(cairo, 2 * style.outline / fitted.scale());
     cairo_stroke_preserve(cairo);
   }
   setColor(cairo, style.color);

@@ -1,6 +1,7 @@
 #include "platform/desktop/SdlImageCodec.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
 #include <memory>
@@ -16,33 +17,41 @@ unsigned bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
   return value;
 }
 
-/// The longer side that the file's header announces; 0 when there is none.
-unsigned announcedSide(std::string_view bytes, bool isPng) {
-  if (isPng)
-    return bigEndian(bytes, 12, 4) == 0x49484452 ? std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)) : 0;
-  for (std::size_t at = 2; bigEndian(bytes, at, 1) == 0xff; at += 2 + bigEndian(bytes, at + 2, 2)) {
-    const unsigned marker = bigEndian(bytes, at + 1, 1);
+bool isAllowed(unsigned width, unsigned height) {
+  return std::min(width, height) > 0 && std::max(width, height) <= engine::ImageCodec::kLargestSide;
+}
+
+/// Straight into the image's own pixels, since all of the game's pictures come this way.
+engine::Image decodePng(std::string_view bytes) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  engine::Image image;
+  if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) != 0 && isAllowed(png.width, png.height)) {
+    png.format = PNG_FORMAT_RGBA;
+    image = {static_cast<int>(png.width), static_cast<int>(png.height)};
+    if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) == 0) image = {};
+  }
+  png_image_free(&png);
+  return image;
+}
+
+bool announcesAllowedSize(std::string_view jpeg) {
+  for (std::size_t at = 2; bigEndian(jpeg, at, 1) == 0xff; at += 2 + bigEndian(jpeg, at + 2, 2)) {
+    const unsigned marker = bigEndian(jpeg, at + 1, 1);
     const bool startsFrame = marker >= 0xc0 && marker <= 0xc2;
-    if (startsFrame) return std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2));
+    if (startsFrame) return isAllowed(bigEndian(jpeg, at + 7, 2), bigEndian(jpeg, at + 5, 2));
     const bool hasLength = marker == 0xc4 || (marker >= 0xdb && marker <= 0xfe);
     if (!hasLength) break;
   }
-  return 0;
+  return false;
 }
 
-}  // namespace
-
-engine::Image SdlImageCodec::decode(std::string_view bytes) {
-  const bool isPng = bytes.starts_with("\x89PNG");
-  if (!isPng && !bytes.starts_with("\xff\xd8")) return {};
-  const unsigned side = announcedSide(bytes, isPng);
-  if (side == 0 || side > kLargestSide) return {};
+engine::Image decodeJpeg(std::string_view bytes) {
+  if (!announcesAllowedSize(bytes)) return {};
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Surface surface(isPng ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+  Surface surface(IMG_LoadJPG_RW(stream), SDL_FreeSurface);
   SDL_RWclose(stream);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
+  if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!surface) return {};
   engine::Image image(surface->w, surface->h);
   const auto* row = static_cast<const char*>(surface->pixels);
@@ -50,6 +59,12 @@ engine::Image SdlImageCodec::decode(std::string_view bytes) {
     std::memcpy(&image.at(0, y), row, sizeof(engine::Color) * image.width);
   }
   return image;
+}
+
+}  // namespace
+
+engine::Image SdlImageCodec::decode(std::string_view bytes) {
+  return bytes.starts_with("\xff\xd8") ? decodeJpeg(bytes) : decodePng(bytes);
 }
 
 bool SdlImageCodec::savePng(const engine::Image& image, const std::string& path) {

@@ -1,4 +1,4 @@
-// The image port on SDL_image.
+// The image port on libpng and SDL_image.
 #pragma once
 
 #include "engine/ports/ImageCodec.h"

@@ -19,13 +19,9 @@ SDL_Renderer* SdlRenderer::sdl() {
 
 Renderer::TextureId SdlRenderer::createTexture(const Image& image) {
   SDL_Texture* texture =
-      SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+      SDL_CreateTexture(sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
   if (!texture) return nullptr;
-  // Every SDL renderer takes this format as it is; with another one SDL would keep a second copy.
-  std::vector<Uint32> converted(image.pixels.size());
-  std::ranges::transform(image.pixels, converted.begin(),
-                         [](Color c) { return static_cast<Uint32>(c.a) << 24 | c.r << 16 | c.g << 8 | c.b; });
-  SDL_UpdateTexture(texture, nullptr, converted.data(), image.width * 4);
+  SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
 }
