@@ -67,7 +67,7 @@ TEST_F(Programs, TheBakerRedoesWhatChangedAndDropsWhatIsGone) {
   std::filesystem::create_directories(path("in/art"));
   const auto bake = [this](const std::string& radius, const std::string& more) {
     std::ofstream(path("in/art/topic.svg")) << R"(<svg><defs><circle id="ball" r=")" << radius << R"("/></defs>
-        <picture file="ball.png" prop="ball"/><picture file="box.png"><rect width="9" height="9"/></picture>)"
+        <picture file="ball.png" prop="ball"/><layout file="empty.csb"><group/></layout>)"
                                             << more << "</svg>";
     return runCommand("./zestmoor-bake " + path("in") + " " + path("out")).output;
   };

@@ -21,7 +21,9 @@ fs::path doubled(const fs::path& picture) {
 Output::Output(fs::path folder) : folder_(std::move(folder)) {
   fs::create_directories(folder_);
   for (const std::string& line : split(readFile(folder_ / kManifest), '\n')) {
-    if (const auto fields = split(line, '\t'); fields.size() == 3) earlier_[fields[0]] = {fields[1], fields[2], "", {}};
+    std::vector<std::string> fields = split(line, '\t');
+    fields.resize(3);  // Most files have no note.
+    if (!line.empty()) earlier_[fields[0]] = {fields[1], fields[2], "", {}};
   }
 }
 
