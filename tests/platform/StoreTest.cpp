@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <utility>
 
 #include "platform/desktop/SqliteStore.h"
 #include "support/GameTest.h"
@@ -49,15 +50,23 @@ TEST_F(SaveFile, KilledAtRandomItHoldsOneWholeFrame) {
   std::minstd_rand random;
   int lastFrame = 0;
   for (int round = 0; round < 60; ++round) {
+    int committed[2];
+    ASSERT_EQ(pipe(committed), 0);
     const pid_t child = fork();
     if (child == 0) {
       SqliteStore store = open();
       for (int frame = store.get("0", 0) + 1;; ++frame) {
         for (int key = 0; key < kKeys; ++key) store.set(std::to_string(key), frame);
         store.commit();
+        close(std::exchange(committed[1], -1));
       }
     }
-    usleep(random() % 40'000);
+    // Every other kill waits for the first commit; the rest may strike while the store is being opened.
+    close(committed[1]);
+    char nothing = 0;
+    ASSERT_TRUE(round % 2 == 0 || read(committed[0], &nothing, 1) == 0);
+    close(committed[0]);
+    usleep(random() % 20'000);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     const SqliteStore store = open();
@@ -65,7 +74,7 @@ TEST_F(SaveFile, KilledAtRandomItHoldsOneWholeFrame) {
     lastFrame = store.get("0", 0);
     for (int key = 0; key < kKeys; ++key) ASSERT_EQ(store.get(std::to_string(key), 0), lastFrame);
   }
-  EXPECT_GT(lastFrame, 0);
+  EXPECT_GE(lastFrame, 30);
   EXPECT_THAT(messages, ElementsAre());
 }
 
