@@ -60,6 +60,7 @@ void HanBao3View::decodeStep() {
       return askToSetHeat(kFullHeat, kFryFirstSide);
     case kFryFirstSide:
       popOut("mianban");
+      reveal({"chaoguo/roupai#1/seared", "chaoguo/roupai#2/seared"});
       return fryOneSide(clipFile("jian1"), kFlipPatties);
     case kFlipPatties:
       return askToFlip();

@@ -76,7 +76,10 @@ void NiuPai2View::onRun() {
 void NiuPai2View::decodeStep() {
   switch (step) {
     case kTakeWater:
-      return askToBring({.item = "cailiao/cailiao1/shui", .target = "guo/guo", .next = kPourWater});
+      return askToBring({.item = "cailiao/cailiao1/shui",
+                         .target = "guo/guo",
+                         .empties = "cailiao/cailiao1/shui/@0",
+                         .next = kPourWater});
     case kPourWater:
       return playClip({.file = "vx_csb/CF_galiji_2_daoshui_animate.csb",
                        .covers = "guo",
