@@ -10,10 +10,10 @@
 #include "management/restaurant/CangKuView.h"
 #include "recipes/burger/HanBaoView.h"
 #include "recipes/butter_potato/HuangYouTuDouView.h"
-#include "recipes/fried_fish/JianSanWenYuView.h"
-#include "recipes/juice/GuoZhiView.h"
 #include "recipes/curry_chicken/GaLiJiRouView.h"
+#include "recipes/fried_fish/JianSanWenYuView.h"
 #include "recipes/fried_shrimp/ZhaXiaView.h"
+#include "recipes/juice/GuoZhiView.h"
 #include "recipes/steak/NiuPaiView.h"
 #include "state/DataManager.h"
 

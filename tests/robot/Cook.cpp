@@ -57,7 +57,7 @@ void followDots(const std::vector<Node*>& lines, const std::function<void(Spot)>
 void waitOutClip(const Node& layout) {
   const Weak<Node> clip = layout.child("clip");
   if (!clip) return;
-  wait(std::min(0.6f, clip->origin().layout ? clip->origin().layout->seconds / 2 : 0));
+  wait(std::min(0.6f, clip->origin().layout ? clip->origin().layout->seconds / 3 : 0));
   note("-clip");
   waitUntil([&clip] { return !clip; });
 }
@@ -75,6 +75,8 @@ bool clearTheWay() {
   }
   const Node* next = findShown(director().scene()->at(game::kHudName), "xiayibu");
   if (!next) return false;
+  if (onMoment) wait(0.7);
+  note("");
   tap(*next);
   wait(1.1);
   return true;
@@ -129,12 +131,14 @@ Gesture tapOn(Nodes item) {
 
 Gesture bring(Nodes item, Nodes target, Vec2 tip) {
   return [=](Node& layout) {
+    const Ref<Node> keep = &layout;
     const Spot goal = first(layout, target);
     if (!take(layout, item)) return;
     if (onMoment) wait(0.4);
     note("-during");
     steer(goal, tip);
     up();
+    if (onMoment) waitOutClip(layout);  // Now, or its middle passes while the copy flies back.
   };
 }
 
