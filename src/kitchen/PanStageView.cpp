@@ -52,10 +52,10 @@ void PanStageView::stopSizzling() {
   sounds().stopLoopEffect(kSizzle);
 }
 
-void PanStageView::timeOneSide() {
+void PanStageView::timeOneSide(float seconds) {
   Node& column = ui("wenduji/tiao");
   column.setScaleY(0);
-  column.run(scaleTo(kSecondsPerSide, Vec2{1, 0.7f}));
+  column.run(scaleTo(seconds, Vec2{1, 0.7f}));
 }
 
 void PanStageView::fryOneSide(const std::string& clip, GAME_STEP next) {

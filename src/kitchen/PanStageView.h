@@ -21,7 +21,7 @@ class PanStageView : public StageView {
   void startSizzling();
   void stopSizzling();
   /// The thermometer rises by itself while a side fries.
-  void timeOneSide();
+  void timeOneSide(float seconds = kSecondsPerSide);
   /// The same, with the thermometer brought out and put away, and a looped clip in place of the pan.
   void fryOneSide(const std::string& clip, GAME_STEP next);
   /// Stirs the raw "yangcong" into the fried "yangcong_shu".

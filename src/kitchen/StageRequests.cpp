@@ -135,6 +135,18 @@ void StageView::askToBring(Bring bring) {
   askToUse({items, bring.hint, bring.drag, bring.tip, bring.grabsByChildren, take, carry, release});
 }
 
+void StageView::askToPlate(Bring bring, const Nodes& plated) {
+  bring.hint = Hint::None;
+  bring.guides = false;
+  bring.tip = kAtFinger;
+  bring.advance = Advance::OnRelease;
+  bring.onArrive = [this, plated](Node&) {
+    sounds().playClickToolDouDou();
+    dropIn(plated);
+  };
+  askToBring(std::move(bring));
+}
+
 void StageView::askToTap(Tap tap) {
   if (tap.hand) hands().addClickHead(one(tap.item), *tap.hand);
   const auto press = [this, tap](const Touch& touch) {

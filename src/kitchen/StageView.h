@@ -23,6 +23,8 @@ class StageView : public StepView {
   // Asking the player.
   void askToUse(Use use);
   void askToBring(Bring bring);
+  /// Brings cut food, under the finger itself, to its plate, where it drops in as `plated`. The recipe gives the hint.
+  void askToPlate(Bring bring, const Nodes& plated);
   void askToTap(Tap tap);
   void askToCut(Cut cut);
   /// Cuts `food` into halves, of which the one tagged like the line moves left, and then across with the line tagged 3,

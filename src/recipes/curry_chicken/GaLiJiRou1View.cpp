@@ -84,16 +84,8 @@ void GaLiJiRou1View::askToPeel(const char* vegetable, GAME_STEP next, Callback o
 
 void GaLiJiRou1View::askToPlate(Bring bring, const char* piece, const char* heap) {
   hands().addMoveHead(ui(piece), ui(heap));
-  bring.hint = Hint::None;
-  bring.guides = false;
-  bring.tip = kAtFinger;
   bring.grabsByChildren = true;
-  bring.advance = Advance::OnRelease;
-  bring.onArrive = [this, heap](Node&) {
-    sounds().playClickToolDouDou();
-    dropIn(heap);
-  };
-  askToBring(std::move(bring));
+  StageView::askToPlate(std::move(bring), heap);
 }
 
 void GaLiJiRou1View::askForChicken() {

@@ -1,5 +1,4 @@
 #include "recipes/fried_fish/Stages.h"
-#include "services/SoundManager.h"
 
 namespace game {
 namespace {
@@ -35,19 +34,21 @@ void JianSanWenYu2View::decodeStep() {
     case kCutFish:
       return askToQuarter("yupai/yupai", "yupai/jindu/*", Hint::HandBelow, kPlateFish);
     case kPlateFish:
+      hands().addMoveHead(ui("yupai/yupai/@1/@0"), ui("panzi1"));
       return askToPlate({.item = "yupai/yupai", .target = "panzi1", .drag = kCutFishInHand, .next = kTakeLemon},
-                        "@1/@0", "pan/yupai");
+                        "pan/yupai");
     case kTakeLemon:
       return askToLayOnBoard("ningmeng", kCutLemon);
     case kCutLemon:
       return askToCut({.lines = "ningmeng/jindu/*", .onLine = [this](int) { partLemon(); }, .next = kPlateLemon});
     case kPlateLemon:
+      hands().addMoveHead(ui(kLemonHalves).at("@0"), ui("panzi2"));
       return askToPlate({.item = kLemonHalves,
                          .target = "panzi2",
                          .drag = kLemonInHand,
                          .grabsByChildren = true,
                          .next = kTakeGarlic},
-                        "@0", "pan/ningmeng");
+                        "pan/ningmeng");
     case kTakeGarlic:
       return askToBring({.item = "cailiao/suan", .target = "zhenban", .hint = Hint::DragHand, .onArrive = crushGarlic});
     case STEP_JIANSANWENYU_END2:
@@ -63,19 +64,6 @@ void JianSanWenYu2View::askToLayOnBoard(const std::string& food, GAME_STEP next)
               .onArrive = [this, food](Node&) { dropIn(food + "/" + food); },
               .advance = Advance::OnRelease,
               .next = next});
-}
-
-void JianSanWenYu2View::askToPlate(Bring pieces, const char* hintFrom, const char* onPlate) {
-  hands().addMoveHead(one(pieces.item).at(hintFrom), one(pieces.target));
-  pieces.hint = Hint::None;
-  pieces.guides = false;
-  pieces.tip = kAtFinger;
-  pieces.advance = Advance::OnRelease;
-  pieces.onArrive = [this, onPlate](Node&) {
-    sounds().playClickToolDouDou();
-    dropIn(onPlate);
-  };
-  askToBring(std::move(pieces));
 }
 
 void JianSanWenYu2View::partLemon() {

@@ -29,8 +29,6 @@ constexpr GAME_STEP kFrySecondSide{206};
 constexpr GAME_STEP kSwitchOff{207};
 constexpr GAME_STEP kServe{208};
 
-constexpr const char* kSizzleSound = "VX/CF/zhaxia/zha.mp3";
-
 /// One of the things that go into the pan.
 struct Addition {
   int tray;
@@ -78,10 +76,8 @@ Clip goingIn(const Addition& addition, GAME_STEP next) {
 }  // namespace
 
 void JianSanWenYu3View::onRun() {
-  loadUI("vx_csb/CF_jianyu_3.csb");
-  conceal(
-      {"guo/luzao_kai", "jindu", "mianban", "wenduji", "chengping", "chaoguo/!chaoguo", "cailiao/!cailiao1", "reqi"});
-  ui("reqi").setZ(2);
+  loadColdStove("vx_csb/CF_jianyu_3.csb", "guo");
+  conceal({"jindu", "wenduji", "chengping", "cailiao/!cailiao1"});
   goOnAfter(kAfterSwap, kTakeOil);
 }
 
@@ -113,18 +109,18 @@ void JianSanWenYu3View::decodeStep() {
       popOut("jindu");
       return askToBring(bringToPan(kFish, kAddFish));
     case kAddFish:
-      sounds().playLoopEffect(kSizzleSound);
+      startSizzling();
       return playClip(goingIn(kFish, kPanelComes));
     case kPanelComes:
       showHeatPanel();
       return goOnAfter(0.3f, kTurnHeatUp);
     case kTurnHeatUp:
-      return askToSetHeat(5, kFryFirstSide);
+      return askToSetHeat(kFullHeat, kFryFirstSide);
     case kFryFirstSide:
       popOut("mianban");
       reveal("chaoguo/yupai_shu");
       conceal("chaoguo/yupai_shu/*");
-      return fryFor(3, kSwapTrays);
+      return fryFor(kSecondsPerSide, kSwapTrays);
     case kSwapTrays:
       popOut("wenduji");
       return swapTrays("cailiao/cailiao1", "cailiao/cailiao2", kTurnFish);
@@ -155,16 +151,14 @@ void JianSanWenYu3View::decodeStep() {
       return serve();
     case STEP_JIANSANWENYU_END3:
       sounds().stopLoopEffect(kBurnerSound);
-      sounds().stopLoopEffect(kSizzleSound);
-      conceal("guo/luzao_kai");
+      stopSizzling();
       return finishDish();
   }
 }
 
 void JianSanWenYu3View::fryFor(float seconds, GAME_STEP next) {
   popIn("wenduji");
-  ui("wenduji/tiao").setScaleY(0);
-  ui("wenduji/tiao").run(scaleTo(seconds, Vec2{1, 0.7f}));
+  timeOneSide(seconds);
   goOnAfter(seconds, next);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kitchen/MiniGameView.h"
+#include "kitchen/PanStageView.h"
 #include "kitchen/WashingView.h"
 #include "recipes/fried_fish/JianSanWenYuView.h"
 
@@ -19,8 +20,6 @@ class JianSanWenYu2View : public StageView {
   void onRun() override;
   void decodeStep() override;
   void askToLayOnBoard(const std::string& food, GAME_STEP next);
-  /// `hintFrom` is the piece that the drag hand starts on.
-  void askToPlate(Bring pieces, const char* hintFrom, const char* onPlate);
   void partLemon();
 };
 
@@ -37,7 +36,7 @@ class JianSanWenYuSuanView : public MiniGameView {
 };
 
 /// Fries the garlic and then the fish on both sides, seasons it and serves it.
-class JianSanWenYu3View : public StageView {
+class JianSanWenYu3View : public PanStageView {
   void onRun() override;
   void decodeStep() override;
   void fryFor(float seconds, GAME_STEP next);

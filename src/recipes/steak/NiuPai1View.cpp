@@ -101,18 +101,6 @@ void NiuPai1View::askToLayOut(const char* item, const char* onBoard, GAME_STEP n
               .next = next});
 }
 
-void NiuPai1View::askToPlate(Bring bring, const char* plated) {
-  bring.hint = Hint::None;
-  bring.guides = false;
-  bring.tip = kAtFinger;
-  bring.advance = Advance::OnRelease;
-  bring.onArrive = [this, plated](Node&) {
-    sounds().playClickToolDouDou();
-    dropIn(plated);
-  };
-  askToBring(std::move(bring));
-}
-
 void NiuPai1View::askToPound() {
   popIn("jindu");
   reveal(kTenderBeef);

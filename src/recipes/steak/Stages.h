@@ -12,8 +12,6 @@ class NiuPai1View : public StageView {
   void decodeStep() override;
   /// From the tray to the board, where it becomes `onBoard`.
   void askToLayOut(const char* item, const char* onBoard, GAME_STEP next);
-  /// Completes the request with the item's dropping onto its plate as `plated`.
-  void askToPlate(Bring bring, const char* plated);
   void askToPound();
   void pound(Vec2 tip);
   void sliceCarrot(int line);
