@@ -14,6 +14,7 @@
 #include "recipes/fried_fish/JianSanWenYuView.h"
 #include "recipes/fried_shrimp/ZhaXiaView.h"
 #include "recipes/juice/GuoZhiView.h"
+#include "recipes/potato_salad/TuDouShaLaView.h"
 #include "recipes/steak/NiuPaiView.h"
 #include "state/DataManager.h"
 
@@ -39,6 +40,7 @@ constexpr SceneRow kScenes[] = {
     {SCENE_MUCHANG, build<MuChangView>},
     {SCENE_NONGCHANG, build<NongChangView>},
     {SCENE_HUANGYOUTUDOU, build<HuangYouTuDouView>},
+    {SCENE_TUDOUSHALA, build<TuDouShaLaView>},
     {SCENE_JIANSANWENYU, build<JianSanWenYuView>},
     {SCENE_GALIJIROU, build<GaLiJiRouView>},
     {SCENE_ZHAXIA, build<ZhaXiaView>},

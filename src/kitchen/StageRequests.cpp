@@ -15,6 +15,12 @@ bool canTake(const Node& item, const Use& use, Vec2 point) {
                              : BaseView::getIsClickNode(&item, point);
 }
 
+/// The hint for a thing that has slid in already.
+Hint onceThere(Hint hint) {
+  if (hint == Hint::SlideIn) return Hint::HandAbove;
+  return hint == Hint::SlideInBelow ? Hint::HandBelow : hint;
+}
+
 bool light(Node& line, Vec2 point, bool anyOrder, dots::Feel feel) {
   return anyOrder ? dots::lightAny(line, point, feel) : dots::lightNext(line, point, feel);
 }
@@ -49,8 +55,8 @@ bool anywhere(const Touch& /*touch*/) {
 }  // namespace
 
 void StageView::showHint(Node& item, Hint hint) {
-  if (hint == Hint::SlideIn) {
-    effects().addToolEffect(item, true);
+  if (hint == Hint::SlideIn || hint == Hint::SlideInBelow) {
+    effects().addToolEffect(item, hint == Hint::SlideIn);
     if (Node* shadow = getYingZi(item)) {
       shadow->setVisible(true);
       shadow->setOpacity(0);
@@ -87,7 +93,7 @@ void StageView::askToUse(Use use) {
     if (use.onRelease) use.onRelease();
     const auto left = std::ranges::find(items, 255, &Node::opacity);
     const bool stillAsked = heldTask_ && !hasPopup() && !isClosing() && left != items.end();
-    if (stillAsked) showHint(**left, use.hint == Hint::SlideIn ? Hint::HandAbove : use.hint);
+    if (stillAsked) showHint(**left, onceThere(use.hint));
   };
   addTask({items, take, work, release});
   if (!inHand) return;
@@ -298,7 +304,7 @@ void StageView::askToScoop(Scoop scoop) {
     if (*served == scoop.scoops || !firstHit(all(full ? scoop.to : scoop.from), tip)) return;
     const int number = full ? (*served)++ : *served;
     setFull(!full);
-    sounds().playEffect(kPlopSound);
+    sounds().playEffect(full ? scoop.serveSound : kPlopSound);
     if (const auto& report = full ? scoop.onServe : scoop.onScoop) report(number);
   };
   const auto release = [this, scoop, served] {

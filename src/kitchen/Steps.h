@@ -40,10 +40,11 @@ constexpr const char* kOvenKnobSound = "VX/CF/huangyoutudou/kaiguan.mp3";
 /// How the player is shown what to take.
 enum class Hint : std::uint8_t {
   None,
-  HandBelow,  ///< The tool hand.
-  HandAbove,  ///< The tool hand, flipped.
-  SlideIn,    ///< The thing slides in, and then gets the flipped hand.
-  DragHand,   ///< A hand that drags from the thing to its target; only for `Bring`.
+  HandBelow,     ///< The tool hand.
+  HandAbove,     ///< The tool hand, flipped.
+  SlideIn,       ///< The thing slides in, and then gets the flipped hand.
+  SlideInBelow,  ///< The same with the hand from below.
+  DragHand,      ///< A hand that drags from the thing to its target; only for `Bring`.
 };
 
 /// When work that is complete moves the step on.
@@ -177,6 +178,7 @@ struct Scoop {
   Vec2 tip = kSkimmerTip;
   std::vector<Load> load;
   int scoops = 1;
+  std::string serveSound = kPlopSound;
   /// Both get the number of the scoop, from 0. They play the clips, with `hideCopyFor`.
   std::function<void(int scoop)> onScoop;
   std::function<void(int scoop)> onServe;

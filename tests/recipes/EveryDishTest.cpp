@@ -21,6 +21,7 @@ void PrintTo(const Dish& dish, std::ostream* out) {
 
 const Dish kDishes[] = {
     {"ButterPotato", 1, {{1, 20}}},
+    {"PotatoSalad", 2, {{1, 10}, {2, 10}, {3, 10}, {10, 10}}},
     {"FriedFish", 5, {{8, 10}}},
     {"CurryChicken", 3, {{1, 10}, {3, 10}, {5, 10}, {9, 15}}},
     {"FriedShrimp", 4, {{4, 10}, {6, 10}, {10, 20}}},
@@ -67,13 +68,8 @@ TEST_P(EveryDish, IsBookedExactlyOnce) {
   EXPECT_THAT(app().audio.looping, testing::IsEmpty());
 }
 
-int seeds() {
-  const char* wanted = std::getenv("ZESTMOOR_SEEDS");
-  return wanted ? std::stoi(wanted) : 6;
-}
-
 INSTANTIATE_TEST_SUITE_P(Cooking, EveryDish,
-                         testing::Combine(testing::ValuesIn(kDishes), testing::Range(0, seeds() + 1)),
+                         testing::Combine(testing::ValuesIn(kDishes), testing::Range(0, monkeySeeds() + 1)),
                          [](const auto& test) {
                            return std::get<0>(test.param).name + ("Seed" + std::to_string(std::get<1>(test.param)));
                          });

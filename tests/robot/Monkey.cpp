@@ -94,6 +94,11 @@ class Monkey {
 
 }  // namespace
 
+int monkeySeeds() {
+  const char* wanted = std::getenv("ZESTMOOR_SEEDS");
+  return wanted ? std::stoi(wanted) : 6;
+}
+
 void playMonkey(unsigned seed, double seconds, const MonkeyOptions& options) {
   Monkey monkey(seed, options);
   for (long i = std::lround(seconds / director().frameInterval()); i > 0; --i) {

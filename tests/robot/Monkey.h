@@ -12,6 +12,8 @@ struct MonkeyOptions {
   std::vector<std::string> avoids;
 };
 
+/// How many seeds a test should try: a few, or as many as ZESTMOOR_SEEDS says.
+int monkeySeeds();
 /// The same seed plays the same way. It never quits the game, and ends with all fingers up and the exit dialog closed.
 void playMonkey(unsigned seed, double seconds, const MonkeyOptions& options = {});
 
