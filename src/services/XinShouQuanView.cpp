@@ -1,9 +1,20 @@
 #include "services/XinShouQuanView.h"
 
+#include <array>
+
 #include "engine/widgets/Label.h"
 #include "services/LanguageManager.h"
 
 namespace game {
+namespace {
+
+bool fitsWindow(const Node* bubble) {
+  const Rect box = bubble->windowBox();
+  const Size window = director().windowSize();
+  return box.x >= 0 && box.y >= 0 && box.right() <= window.width && box.top() <= window.height;
+}
+
+}  // namespace
 
 void XinShouQuanView::onRun() {
   loadUI("vx_csb/xinshou.csb", ALIGN_NONE, SCALE_FIT);
@@ -17,9 +28,10 @@ void XinShouQuanView::onRun() {
 void XinShouQuanView::addQuan(const std::string& textKey, int bubble, bool ring, bool arrow) {
   for (Node* part : layout().children("bg")) part->setVisible(ring);
   if (bubble == 0) return;
-  // A bubble that would hang below the window gives way to the one above the ring.
-  Node& wanted = ui("duihua" + std::to_string(bubble));
-  Node& speech = wanted.windowBox().y < 0 ? ui("duihua1") : wanted;
+  // A bubble that would leave the window gives way to the one above the ring, or to the one on its left.
+  const std::array choices{&ui("duihua" + std::to_string(bubble)), &ui("duihua1"), &ui("duihua2")};
+  const auto fitting = std::ranges::find_if(choices, fitsWindow);
+  Node& speech = fitting == choices.end() ? *choices[0] : **fitting;
   speech.at("next").setVisible(arrow);
   speech.at<Label>("info").setText(translate(textKey));
   speech.setVisible(true);
