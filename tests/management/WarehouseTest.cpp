@@ -163,26 +163,6 @@ TEST_F(Warehouse, AVideoClosedEarlyMakesNothing) {
   EXPECT_EQ(currentScene(), SCENE_HUANGYOUTUDOU);
 }
 
-TEST_F(Warehouse, TheTutorialReachesTheFarmAfterARestartWithThePotatoesUnspent) {
-  earlierRun([this] {
-    launchInto(SCENE_CANGKU, {{"xinshou", 3}});
-    CangKuView::openFor(1);
-    wait(3.1);
-    pick(1);
-    tap(cookButton());
-    EXPECT_EQ(tutorial().getXinShouIndex(), 5);
-  });
-  launch();
-  goTo(SCENE_CANTING);
-  ASSERT_TRUE(waitUntil(ring));
-  tap(view<CanTingCanView>().tutorialPlate(2));
-  wait(3.1);
-  pick(1);
-  press(wayTo("quxiao"));
-  tap(wayTo("queding"));
-  EXPECT_EQ(currentScene(), SCENE_NONGCHANG);
-}
-
 TEST_F(Warehouse, TheTutorialRingsTheSaladsIngredientsInTurn) {
   launchInto(SCENE_CANTING, {{"xinshou", 26}});
   tap(view<CanTingCanView>().tutorialPlate(2));

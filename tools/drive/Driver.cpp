@@ -12,6 +12,7 @@
 #include "robot/Cook.h"
 #include "robot/Monkey.h"
 #include "robot/Player.h"
+#include "robot/Pupil.h"
 
 namespace drive {
 namespace {
@@ -136,6 +137,7 @@ void Driver::run(const std::string& command) {
 void Driver::runRobot() {
   static const std::map<std::string, void (*)()> kGoals{
       {"dish", robot::cookDish},
+      {"tutorial", robot::playTutorial},
   };
   const auto goal = kGoals.find(next<std::string>("dish, tutorial or game"));
   if (goal == kGoals.end()) throw std::invalid_argument("expected dish, tutorial or game");

@@ -131,10 +131,9 @@ void CangKuView::addXuQiuSuccess(int ingredient) {
   const std::vector<ZHIZUO_PRO> cost = ingredients().getZhiZuoCaiLiao();
   const auto entry = std::ranges::find(cost, ingredient, &ZHIZUO_PRO::caiLiaoId);
   if (entry == cost.end()) return;
-  // The tutorial goes on at the farm even if a restart during the first cooking has left the potatoes unspent.
-  if (ingredients().getCaiLiao(ingredient).num < entry->amount || tutorial().getXinShouIndex() == 13) {
-    return offerWayTo(ingredient);
-  }
+  if (ingredients().getCaiLiao(ingredient).num < entry->amount) return offerWayTo(ingredient);
+  // A restart during the first cooking leaves the potatoes unspent, and the tutorial no reason to visit the farm.
+  tutorial().advance(13, 29);
   const Node& slot = *ui(kSlots).children()[entry - cost.begin()];
   if (slot.at("dui").isVisible()) return;
   slot.at("cailiao").setOpacity(255);
