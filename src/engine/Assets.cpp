@@ -35,14 +35,19 @@ Assets& assets() {
   return instance;
 }
 
-std::optional<std::string> Assets::find(const std::string& file) {
+std::optional<std::string> Assets::locate(const std::string& file) {
   if (const auto known = found_.find(file); known != found_.end()) return known->second;
   for (const std::string& folder : searchPaths_) {
     const std::filesystem::path path = std::filesystem::path(root_) / folder / file;
     if (std::error_code ignored; std::filesystem::is_regular_file(path, ignored)) return found_[file] = path;
   }
-  reportMissing(file);
   return std::nullopt;
+}
+
+std::optional<std::string> Assets::find(const std::string& file) {
+  std::optional<std::string> path = locate(file);
+  if (!path) reportMissing(file);
+  return path;
 }
 
 std::optional<std::string> Assets::read(const std::string& file) {

@@ -21,6 +21,8 @@ class Assets {
   void setRoot(std::string folder) { root_ = std::move(folder); }
   void addSearchPath(const std::string& folder) { searchPaths_.push_back(folder + "/"); }
 
+  /// For art that may or may not be there; asking is no fault.
+  bool exists(const std::string& file) { return locate(file).has_value(); }
   /// Where the file is on disk. A file that is nowhere is logged, once, and noted as missing.
   std::optional<std::string> find(const std::string& file);
   std::optional<std::string> read(const std::string& file);
@@ -37,6 +39,8 @@ class Assets {
   const std::vector<std::string>& missing() const { return missing_; }
 
  private:
+  std::optional<std::string> locate(const std::string& file);
+
   std::string root_ = "resources";
   std::vector<std::string> searchPaths_{""};
   std::map<std::string, std::string> found_;
