@@ -40,7 +40,6 @@ class ZhaXia2View : public StageView {
 class ZhaXiaJiaoBanView : public JiaoBanView {
   void onRun() override;
   void addJinDu() override;
-  void blendEggs();
 };
 
 /// Heats the oil, fries the shrimps and serves them with tongs.

@@ -1,4 +1,5 @@
 #include "engine/widgets/LoadingBar.h"
+#include "kitchen/CrossFade.h"
 #include "recipes/fried_shrimp/Stages.h"
 #include "services/ParManager.h"
 #include "services/SoundManager.h"
@@ -126,7 +127,7 @@ void ZhaXiaJiaoBanView::onRun() {
 void ZhaXiaJiaoBanView::addJinDu() {
   constexpr float kPercentPerMove = 1.9f;
   constexpr float kDegreesPerMove = 40;
-  blendEggs();
+  CrossFade{ui("kuang"), "danye", 3}.advance();
   auto& bar = ui<LoadingBar>("jindu/bar");
   bar.setPercent(std::min(100.f, bar.percent() + kPercentPerMove));
   if (bar.percent() >= 100) {
@@ -134,13 +135,6 @@ void ZhaXiaJiaoBanView::addJinDu() {
     particles().addWanChengParticle(ui("kuang"), true);
   }
   for (Node* layer : all("kuang/*")) layer->setRotation(std::fmod(layer->rotation() + kDegreesPerMove, 360.f));
-}
-
-void ZhaXiaJiaoBanView::blendEggs() {
-  const bool yolksShow = ui("kuang/danye1").opacity() > 0;
-  Node& going = ui(yolksShow ? "kuang/danye1" : "kuang/danye2");
-  going.setOpacity(std::max(0, going.opacity() - 10));
-  ui(yolksShow ? "kuang/danye2" : "kuang/danye3").setOpacity(255 - going.opacity());
 }
 
 }  // namespace game

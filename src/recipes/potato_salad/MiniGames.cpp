@@ -1,6 +1,7 @@
 #include "recipes/potato_salad/MiniGames.h"
 
 #include "engine/widgets/LoadingBar.h"
+#include "kitchen/CrossFade.h"
 #include "services/ParManager.h"
 #include "services/SoundManager.h"
 
@@ -13,26 +14,6 @@ constexpr GAME_STEP kChopEgg{66};
 constexpr int kFirstLengthwiseTag = 4;
 
 constexpr const char* kMashingSound = "VX/CF/jiaoban.mp3";
-
-/// Four pictures of a bowl's content, named with the numbers 1 to 4, of which each fades into the next in 26 moves.
-struct CrossFade {
-  const Node& bowl;
-  std::string name;
-
-  Node& picture(int number) const { return bowl.at(name + std::to_string(number)); }
-  /// The number of the picture that is fading out; 4 when none is left to.
-  int current() const {
-    int number = 1;
-    while (number < 4 && picture(number).opacity() == 0) ++number;
-    return number;
-  }
-  void advance() const {
-    const int number = current();
-    if (number == 4) return;
-    picture(number).setOpacity(picture(number).opacity() - 10);
-    picture(number + 1).setOpacity(255 - picture(number).opacity());
-  }
-};
 
 }  // namespace
 
@@ -64,7 +45,7 @@ void TuDouShaLaTuDouNiView::askToMash() {
 
 void TuDouShaLaTuDouNiView::mash(Vec2 tip) {
   constexpr float kPercentBefore[] = {0, 33, 67};
-  const CrossFade potato{ui("kuang"), "tudou"};
+  const CrossFade potato{ui("kuang"), "tudou", 4};
   const int number = potato.current();
   if (!getIsClickNode(&potato.picture(number), tip)) return;
   potato.advance();
@@ -86,7 +67,7 @@ void TuDouShaLaJiaoBanView::onRun() {
 
 void TuDouShaLaJiaoBanView::addJinDu() {
   auto& bar = ui<LoadingBar>("jindu/bar");
-  CrossFade{ui("kuang"), "shala"}.advance();
+  CrossFade{ui("kuang"), "shala", 4}.advance();
   for (Node* layer : all("kuang/*")) layer->setRotation(std::fmod(layer->rotation() + 40, 360.f));
   if (bar.percent() + 1.31 < 100) return bar.setPercent(bar.percent() + 0.67f);
   bar.setPercent(100);

@@ -118,21 +118,9 @@ void TuDouShaLa1View::askToPlateSlices(const std::string& vegetable, int handOnS
                                        GAME_STEP next) {
   Node& slices = ui("qie/" + vegetable + "/pian");
   Node& heap = ui("pan/" + vegetable);
-  const auto pileUp = [this, &heap](Node&) {
-    sounds().playClickToolDouDou();
-    dropIn(heap);
-  };
   hands().addMoveHead(*slices.children().at(handOnSlice), heap);
-  askToBring({.item = slices,
-              .target = plate,
-              .hint = Hint::None,
-              .drag = {.file = "VX/CF/tudoushalan/" + vegetable + ".png", .scale = 0.7f, .anchor = {0.5f, 0.5f}},
-              .tip = kAtFinger,
-              .grabsByChildren = true,
-              .guides = false,
-              .onArrive = pileUp,
-              .advance = Advance::OnRelease,
-              .next = next});
+  const DragStyle drag{.file = "VX/CF/tudoushalan/" + vegetable + ".png", .scale = 0.7f, .anchor = {0.5f, 0.5f}};
+  askToPlate({.item = slices, .target = plate, .drag = drag, .grabsByChildren = true, .next = next}, heap);
 }
 
 void TuDouShaLa1View::askToTurnCarrot(GAME_STEP next) {
