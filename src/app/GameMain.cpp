@@ -5,6 +5,7 @@
 #include "ads/server/Reports.h"
 #include "app/RootLayers.h"
 #include "app/ScreenManager.h"
+#include "app/bar/ButtonLayer.h"
 #include "engine/Assets.h"
 #include "engine/fx/Particles.h"
 #include "management/hud/ZhuUiView.h"
@@ -49,6 +50,7 @@ void GameMain::onRun() {
   KWCheckManager::getInstance()->onCheckHttp();
 
   scene->addChild(MainLayer::getInstance());
+  scene->addChild(ButtonLayer::getInstance());
   Node* display = scene->addChild(create<ZhuUiView>());
   display->setName(kHudName);
   display->setVisible(false);

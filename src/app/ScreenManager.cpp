@@ -1,13 +1,16 @@
 #include "app/ScreenManager.h"
 
+#include "ads/promotion/AppWidgets.h"
 #include "ads/server/KWAppManager.h"
 #include "ads/server/KWYinSiManager.h"
 #include "ads/server/LocaleTags.h"
 #include "app/LoadingView.h"
 #include "app/RootLayers.h"
 #include "app/SceneTable.h"
+#include "app/bar/ButtonLayer.h"
 #include "engine/Assets.h"
 #include "framework/SUIView.h"
+#include "framework/selection/SelectOperateManager.h"
 #include "management/hud/ZhuUiView.h"
 #include "services/HeadManager.h"
 #include "services/LanguageManager.h"
@@ -22,6 +25,7 @@ void applyLanguageChoice() {
   KWYinSiManager::getInstance()->clearYinSi();
   LanguageManager::getInstance()->setIsXiuGai(false);
   hud().changeLanguage();
+  buttonBar().moreGamesButton().changeLanguage();
 }
 
 Vec2 scaleOnScreen(const Node& node) {
@@ -31,9 +35,11 @@ Vec2 scaleOnScreen(const Node& node) {
 }  // namespace
 
 void ScreenManager::changeScene(CURRENTSCENE scene, bool loading) {
+  SelectOperateManager::getInstance()->removeSelectOperate();
   SUIManager::getInstance()->setSUIView_index(0);
   currentScene_ = scene;
   switching_ = true;
+  buttonBar().setNextVisible(false);
   EffectLayer::getInstance()->removeAllChildren();
   XinShouLayer::getInstance()->removeAllChildren();
   if (!loading) {
@@ -64,6 +70,7 @@ void ScreenManager::loadingCallBack() {
   switching_ = false;
   if (currentScene_ != SCENE_LOGO) sounds().playBgSound("sound/bg.mp3");
   if (director().scene()) hud().changeScene();
+  buttonBar().changeScene();
   MainLayer::getInstance()->addUINode(createSceneView(currentScene_));
 }
 

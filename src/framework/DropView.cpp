@@ -4,6 +4,7 @@
 
 #include "app/RootLayers.h"
 #include "app/ScreenManager.h"
+#include "app/bar/ButtonLayer.h"
 #include "engine/fx/MotionStreak.h"
 #include "engine/scene/RenderTexture.h"
 #include "services/HeadManager.h"
@@ -59,6 +60,7 @@ void DropView::onDropBegin(const Touch& touch, const DragStyle& style) {
   Node* source = getDropNode();
   if (!source) return;
   hands().setMoveHeadVisible(false);
+  buttonBar().onDropStartAction();
   sounds().playEffect("drop_music.mp3");
 
   auto* copy = create<DraggedCopy>(*this, *source);
@@ -102,6 +104,7 @@ void DropView::onDropMove(const Touch& touch) {
 void DropView::onDropEnd(const Touch& /*touch*/) {
   if (!std::exchange(dragging_, false)) return;
   hands().setMoveHeadVisible(true);
+  buttonBar().onDropEndAction();
   removeStreak();
   auto* copy = dynamic_cast<DraggedCopy*>(getDropingView());
   if (!copy) return;
