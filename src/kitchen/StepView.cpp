@@ -4,13 +4,13 @@
 
 namespace game {
 
-void StepView::changeStep(GAME_STEP next) {
+void StepMachine::changeStep(GAME_STEP next) {
   leaveStep();
   step = next;
   decodeStep();
 }
 
-void StepView::addClickNOAction(Node& node) {
+void StepMachine::addClickNOAction(Node& node) {
   // Only an earlier shake is stopped: whatever else moves the tool may be what leads to the next step.
   constexpr int kShakeTag = 1;
   sounds().playEffect("cuowutishi.mp3");

@@ -9,8 +9,10 @@ namespace game {
 enum class GAME_STEP : int {};
 constexpr GAME_STEP STEP_START{1};
 
-class StepView : public DropView {
+class StepMachine {
  public:
+  virtual ~StepMachine() = default;
+
   GAME_STEP getStep() const { return step; }
   /// The only way a step changes.
   void changeStep(GAME_STEP next);
@@ -24,5 +26,7 @@ class StepView : public DropView {
 
   GAME_STEP step = STEP_START;
 };
+
+class StepView : public DropView, public StepMachine {};
 
 }  // namespace game
