@@ -53,11 +53,15 @@ std::vector<Node*> nodesMadeInCode();
 const std::string& className(const Node& node);
 /// The topmost node of that class in the scene, or null.
 Node* findByClass(std::string_view name);
+/// The same by type; a hidden view only when none is shown.
 template <class View>
 View* findView() {
-  const std::vector<Node*> views = nodesMadeInCode();
-  const auto topmost = std::find_if(views.rbegin(), views.rend(), [](Node* node) { return dynamic_cast<View*>(node); });
-  return topmost == views.rend() ? nullptr : dynamic_cast<View*>(*topmost);
+  View* topmost = nullptr;
+  for (Node* node : nodesMadeInCode()) {
+    auto* view = dynamic_cast<View*>(node);
+    if (view && (!topmost || view->isShown() || !topmost->isShown())) topmost = view;
+  }
+  return topmost;
 }
 /// The same for a view that has to be there.
 template <class View>
