@@ -20,4 +20,11 @@ Record recordOrLast(const std::vector<Record>& records, int id) {
   return found ? *found : records.back();
 }
 
+/// A copy of the record, or a new one with that id.
+template <class Record>
+Record recordOrBlank(const std::vector<Record>& records, int id) {
+  const Record* found = findRecord(records, id);
+  return found ? *found : Record{.id = id};
+}
+
 }  // namespace game
