@@ -1,7 +1,5 @@
 #include "management/economy/ChongZhiView.h"
 
-#include <span>
-
 #include "app/ScreenManager.h"
 #include "management/economy/JinBiManager.h"
 #include "management/restaurant/CaiLiaoManager.h"
@@ -9,16 +7,6 @@
 #include "state/LocalManager.h"
 
 namespace game {
-namespace {
-
-constexpr int kFromFarm[] = {1, 2, 3, 4, 5, 7, 14, 15, 16, 17};
-constexpr int kFromRanch[] = {6, 8, 9, 10, 11, 12, 13};
-
-void stockUp(std::span<const int> ingredients, int amount) {
-  for (const int id : ingredients) CaiLiaoManager::getInstance()->changeCaiLiao(id, amount);
-}
-
-}  // namespace
 
 struct ChongZhiView::Pack {
   const char* button;
@@ -58,8 +46,10 @@ void ChongZhiView::addNeiGou3() {
 }
 
 void ChongZhiView::grant(const Pack& pack) {
-  if (pack.eachFromFarm > 0) stockUp(kFromFarm, pack.eachFromFarm);
-  if (pack.eachFromRanch > 0) stockUp(kFromRanch, pack.eachFromRanch);
+  for (const CAILIAO_PRO& ingredient : ingredients().records()) {
+    const int amount = ingredient.fromRanch ? pack.eachFromRanch : pack.eachFromFarm;
+    if (amount > 0) ingredients().changeCaiLiao(ingredient.id, amount);
+  }
   saves().writeLocal_CaiLiao();
   // The warehouse shows the stocks, so it is built again.
   const bool inWarehouse = currentScene() == SCENE_CANGKU;

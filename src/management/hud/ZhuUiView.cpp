@@ -17,7 +17,7 @@
 #include "management/progress/RenWuView.h"
 #include "management/ranch/MuChangManager.h"
 #include "management/restaurant/CaiDanView.h"
-#include "management/restaurant/CaiManager.h"
+#include "management/restaurant/CangKuView.h"
 #include "management/restaurant/ZhuangXiuView.h"
 #include "services/EffectManager.h"
 #include "services/LanguageManager.h"
@@ -44,7 +44,6 @@ constexpr Lesson kLessons[] = {{21, "shengji", false},
                                {33, "renwu", true},
                                {36, "chengjiu", true}};
 constexpr int kOpenMenuStep = 44;
-constexpr int kLastMenuStep = 46;
 
 const Lesson* currentLesson() {
   const Lesson* lesson = std::ranges::find(kLessons, tutorial().getXinShouIndex(), &Lesson::step);
@@ -55,15 +54,12 @@ const Lesson* currentLesson() {
 bool acceptPress(std::string_view button) {
   if (tutorial().isRunning()) {
     const Lesson* lesson = currentLesson();
-    if (!lesson || lesson->button != button) return false;
-    tutorial().removeQuan();
-    tutorial().setXinShouIndex(lesson->step + 1);
-    return true;
+    return lesson && lesson->button == button && tutorial().pass(lesson->step);
   }
-  if (const int step = tutorial().getCaiDanXinShouIndex(); step >= kOpenMenuStep && step <= kLastMenuStep) {
-    if (step != kOpenMenuStep || button != "caidan") return false;
+  if (tutorial().isMenuLessonShowing()) {
+    if (tutorial().getCaiDanXinShouIndex() != kOpenMenuStep || button != "caidan") return false;
     tutorial().removeQuan();
-    tutorial().setCaiDanXinShouIndex(step + 1);
+    tutorial().setCaiDanXinShouIndex(kOpenMenuStep + 1);
     return true;
   }
   return !DengJiManager::getInstance()->getIsShengJi();
@@ -75,9 +71,7 @@ Listener* sceneAs() {
 }
 
 void visitWarehouse() {
-  CaiManager::getInstance()->setZhiZuoCai(0);
-  CaiManager::getInstance()->setZhiZuoCaiNum(0);
-  changeScene(SCENE_CANGKU);
+  CangKuView::openFor(0);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ void LandShopView::addXinXi() {
     const std::string ofKind = "/#" + std::to_string(icon->tag());
     const Produce produce = manager_.produce(icon->tag());
     const CAILIAO_PRO ingredient = ingredients().getCaiLiao(produce.ingredient);
-    const bool offered = DengJiManager::getInstance()->getDengJi() >= ingredient.unlockLevel;
+    const bool offered = isUnlocked(ingredient.unlockLevel);
     icon->setVisible(offered);
     ui("suo" + ofKind).setVisible(!offered);
     if (Node* yield = layout().find("sucai" + ofKind)) yield->setVisible(offered);

@@ -23,7 +23,7 @@ constexpr int kSpeedUpSeconds = 60;
 constexpr int kSecondsSavedPerLevel = 20;
 
 bool isForSale(const Land& land) {
-  return !land.isOpen && DengJiManager::getInstance()->getDengJi() >= land.jieSuoDengJi;
+  return !land.isOpen && isUnlocked(land.jieSuoDengJi);
 }
 
 /// The sign of a lock that waits for a player level of 2 to 5.

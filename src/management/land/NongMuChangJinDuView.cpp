@@ -88,7 +88,7 @@ void NongMuChangJinDuView::harvestTapped(Node& marker) {
 void NongMuChangJinDuView::addShuoHuoFei(int ingredientId, int amount, const Node& from) {
   Node& label = *layout().addChild(ReaderManager::getNodeFromStudio("vx_csb/VX_shouhuo.csb"));
   label.setPosition(layout().fromWindow(from.parent()->toWindow(from.position() + Vec2{0, 80})));
-  for (Node* icon : label.at("cai").children()) icon->setVisible(icon->tag() == ingredientId);
+  showOnlyTag(label.at("cai"), ingredientId);
   label.at<Label>("num").setNumber(amount);
   label.run(sequence({driftAway(1, 100), removeSelf()}));
 }

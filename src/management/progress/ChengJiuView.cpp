@@ -12,8 +12,7 @@ constexpr int kOpenedStep = 37;
 constexpr int kCloseStep = 38;
 
 bool mayClose() {
-  if (tutorial().advance(kCloseStep, XinShouManager::kFinished)) tutorial().removeQuan();
-  return !tutorial().isRunning();
+  return !tutorial().isRunning() || tutorial().pass(kCloseStep);
 }
 
 }  // namespace

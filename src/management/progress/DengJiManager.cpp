@@ -23,15 +23,14 @@ void grantPerks(int level) {
     ChengJiuManager::getInstance()->changeChengJiu(CHENGJIU_LEVEL, level);
     saves().writeLocal_ChengJiu();
   }
-  constexpr int kFirstPond = 5;
-  if (level == 2) ranch().changeMuChangOpen(kFirstPond);
+  if (level == 2) ranch().changeMuChangOpen(MuChangManager::kFirstPond);
 }
 
 void finishLevelUp(int level) {
-  GuKeManager::getInstance()->clearGuKe();
-  CaiManager::getInstance()->initCaiOpen();
-  CaiManager::getInstance()->setIsHuanCai(true);
-  if (auto* restaurant = dynamic_cast<CanTingView*>(MainLayer::getInstance()->getUINode())) restaurant->addPause();
+  customers().clearGuKe();
+  dishes().initCaiOpen();
+  dishes().setIsHuanCai(true);
+  if (CanTingView* restaurant = CanTingView::current()) restaurant->addPause();
   if (level < DengJiManager::kTopLevel) {
     openPopup<ShengJiView>();
   } else {

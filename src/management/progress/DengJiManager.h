@@ -32,4 +32,9 @@ class DengJiManager : public Singleton<DengJiManager> {
   bool pending_ = false;
 };
 
+/// Whether the player's level has opened a dish, an ingredient, a plot or a pen.
+inline bool isUnlocked(int unlockLevel) {
+  return DengJiManager::getInstance()->getDengJi() >= unlockLevel;
+}
+
 }  // namespace game

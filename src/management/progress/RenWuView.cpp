@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kOpenedStep = 34;
 constexpr int kCloseStep = 35;
-constexpr int kAchievementsStep = 36;
 
 /// Empty if the save holds fewer open tasks than there are cells.
 std::optional<RENWU_TYPE> taskOf(const Node& cell) {
@@ -85,8 +84,7 @@ void RenWuView::addXinShou() {
 }
 
 void RenWuView::onClose() {
-  if (!tutorial().advance(kCloseStep, kAchievementsStep)) return close();
-  tutorial().removeQuan();
+  if (!tutorial().pass(kCloseStep)) return close();
   close([] { hud().addXinShou(); });
 }
 

@@ -32,7 +32,6 @@ class CaiLiaoManager : public Singleton<CaiLiaoManager> {
   /// Spends that cost, and saves.
   void addZhiZuo();
 
-  /// For the saved state.
   std::vector<CAILIAO_PRO>& records() { return caiLiaoList_; }
 
  private:

@@ -52,7 +52,7 @@ void CaiManager::initCaiOpen() {
   std::vector<CAI_PRO*> unlocked;
   for (CAI_PRO& dish : caiList_) {
     dish.open = false;
-    if (dish.unlockLevel <= DengJiManager::getInstance()->getDengJi()) unlocked.push_back(&dish);
+    if (isUnlocked(dish.unlockLevel)) unlocked.push_back(&dish);
   }
   std::set<CAI_PRO*> menu;
   if (unlocked.size() <= kMenuLength) {

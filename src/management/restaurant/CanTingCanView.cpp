@@ -106,10 +106,7 @@ bool CanTingCanView::beginTutorialTouch(const Touch& touch, Node& plate) {
     beginDrag(touch, plate);
     return true;
   }
-  if (dish == 1 ? tutorial().advance(2, 3) : tutorial().advance(11, 12) || tutorial().advance(27, 28)) {
-    tutorial().removeQuan();
-    CangKuView::openFor(dish);
-  }
+  if (dish == 1 ? tutorial().pass(2) : tutorial().pass(11) || tutorial().pass(27)) CangKuView::openFor(dish);
   return false;
 }
 
@@ -130,10 +127,7 @@ void CanTingCanView::onTouchMoved(const Touch& touch) {
   dishes().changeCaiNum(dish, -1);
   addCanNum();
   CunQianGuanManager::getInstance()->addLiaoLi();
-  if (tutorial().advance(9, 10)) {
-    hands().removeMoveHead();
-    tutorial().removeQuan();
-  }
+  if (tutorial().pass(9)) hands().removeMoveHead();
 }
 
 }  // namespace game

@@ -7,10 +7,6 @@
 
 namespace game {
 
-inline bool isUnlocked(int unlockLevel) {
-  return DengJiManager::getInstance()->getDengJi() >= unlockLevel;
-}
-
 /// The layout shows the level in the gap between the words.
 inline void writeUnlockWords(Label& words) {
   words.setText(isChinese() ? "Lv     解锁" : "Lv     Open");
