@@ -28,7 +28,6 @@ class Director {
 
   double frameInterval() const { return frameInterval_; }
   void setFrameInterval(double seconds) { frameInterval_ = seconds; }
-  bool isAnimating() const { return animating_; }
   void setAnimating(bool animating) { animating_ = animating; }
   /// Asks the platform to end the program after this frame.
   void setQuitting(bool quitting) { quitting_ = quitting; }

@@ -174,10 +174,6 @@ Action rotateTo(float seconds, float degrees, Ease ease) {
   });
 }
 
-Action rotateBy(float seconds, float degrees, Ease ease) {
-  return timed(seconds, ease, [degrees](Node& node) { return turning(node.rotation(), node.rotation() + degrees); });
-}
-
 Action fadeTo(float seconds, int opacity) {
   return timed(seconds, Ease::Linear, [opacity](Node& start) -> Apply {
     return [opacity, from = start.opacity()](Node& node, float t) {

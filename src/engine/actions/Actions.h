@@ -13,7 +13,6 @@ Action scaleTo(float seconds, float scale, Ease ease = Ease::Linear);
 Action scaleTo(float seconds, Vec2 scale, Ease ease = Ease::Linear);
 /// Takes the short way round; half a turn goes the way of its sign, so 0, 180, 360 is one full turn.
 Action rotateTo(float seconds, float degrees, Ease ease = Ease::Linear);
-Action rotateBy(float seconds, float degrees, Ease ease = Ease::Linear);
 Action fadeTo(float seconds, int opacity);
 Action jumpTo(float seconds, Vec2 position, float height, int hops = 1);
 /// A cardinal spline of tension 0 through the points.

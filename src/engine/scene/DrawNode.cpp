@@ -22,11 +22,6 @@ void DrawNode::addSegment(Vec2 from, Vec2 to, float radius, Color color) {
   quads_.push_back({{from + side, to + side, to - side, from - side}, color});
 }
 
-void DrawNode::addRect(const Rect& rect, Color color) {
-  quads_.push_back(
-      {{Vec2{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}}, color});
-}
-
 void DrawNode::draw(Canvas& canvas, const Transform& toPixels, Color color) {
   for (const Quad& quad : quads_) {
     Color faded = quad.color;

@@ -12,7 +12,6 @@ class DrawNode : public Node {
   void addDot(Vec2 centre, float radius, Color color);
   /// A stroke with round ends.
   void addSegment(Vec2 from, Vec2 to, float radius, Color color);
-  void addRect(const Rect& rect, Color color);
   void clear() { quads_.clear(); }
 
  private:
