@@ -40,6 +40,30 @@ class CurryChicken : public KitchenTest {
   }
 };
 
+TEST_F(CurryChicken, AnOnionLineThatWasLetGoHalfWayShowsAgainWithItsCutDots) {
+  startCooking(3);
+  for (const auto& [cuttingStep, path] : {std::pair{376, "yangcong/jindu/@0"}, std::pair{381, "qupi/jindu/@0"}}) {
+    SCOPED_TRACE(path);
+    cookUntilStep(cuttingStep);
+    wait(0.4);
+    const Node& line = node(path);
+    const auto cutDots = [&line] { return std::ranges::count(line.children(), 255, &Node::opacity); };
+    ASSERT_TRUE(take(layout(), "dao"));
+    wait(0.5);
+    steer(line.at("@0"), kKnifeTip);
+    const auto cutBefore = cutDots();
+    ASSERT_GT(cutBefore, 0);
+    up();
+    wait(0.4);
+    ASSERT_TRUE(take(layout(), "dao"));
+    wait(0.4);
+    EXPECT_TRUE(line.isShown());
+    EXPECT_EQ(line.opacity(), 255);
+    EXPECT_EQ(cutDots(), cutBefore);
+    up();
+  }
+}
+
 TEST_F(CurryChicken, TheChickenCooksOnlyWithinTheBandAndNeverSpoils) {
   cookTo(99);
   wait(2);
