@@ -3,21 +3,16 @@
 #include "services/SoundManager.h"
 
 namespace game {
-namespace {
 
-constexpr const char* kSizzle = "VX/CF/zhaxia/zha.mp3";
-
-}  // namespace
-
-void PanStageView::loadColdStove(const std::string& file, const std::string& stove) {
+void PanStageView::loadColdStove(const std::string& file) {
   loadUI(file);
-  flame_ = stove + "/luzao_kai";
-  conceal({flame_.c_str(), "chaoguo/!chaoguo", "mianban", "mianban/du/*", "reqi"});
+  conceal(stove + "/luzao_kai");
+  conceal({"chaoguo/!chaoguo", "mianban", "mianban/du/*", "reqi"});
   ui("reqi").setZ(2);
 }
 
 void PanStageView::askForOil(GAME_STEP next) {
-  askToBring({.item = "cailiao/you", .target = "chaoguo", .drag = {.file = "VX/CF/galiji/you_2.png"}, .next = next});
+  askToBring({.item = "cailiao/you", .target = "chaoguo", .drag = {.file = kOilPicture}, .next = next});
 }
 
 void PanStageView::pourOil(const std::string& clip, GAME_STEP next) {
@@ -43,13 +38,14 @@ void PanStageView::tipIn(const std::string& clip, float seconds, const Nodes& pl
 }
 
 void PanStageView::startSizzling() {
-  reveal({flame_.c_str(), "reqi"});
-  sounds().playLoopEffect(kSizzle);
+  reveal(stove + "/luzao_kai");
+  reveal("reqi");
+  sounds().playLoopEffect(kFryingSound);
 }
 
 void PanStageView::stopSizzling() {
-  conceal(flame_);
-  sounds().stopLoopEffect(kSizzle);
+  conceal(stove + "/luzao_kai");
+  sounds().stopLoopEffect(kFryingSound);
 }
 
 void PanStageView::timeOneSide(float seconds) {

@@ -7,11 +7,10 @@ namespace game {
 
 class PanStageView : public StageView {
  protected:
-  static constexpr int kFullHeat = 5;
   static constexpr float kSecondsPerSide = 3;
 
   /// Loads the layout with the pan empty, the stove cold and the heat panel away.
-  void loadColdStove(const std::string& file, const std::string& stove = "luzao");
+  void loadColdStove(const std::string& file);
   /// The bottle is "cailiao/you".
   void askForOil(GAME_STEP next);
   void pourOil(const std::string& clip, GAME_STEP next);
@@ -32,9 +31,6 @@ class PanStageView : public StageView {
   bool isClipPlaying() const { return layout().child("clip") != nullptr; }
   /// Ends what `playClip` is playing, leaving what it covers hidden.
   void cutClipsShort();
-
- private:
-  std::string flame_;
 };
 
 }  // namespace game

@@ -21,10 +21,6 @@ Hint onceThere(Hint hint) {
   return hint == Hint::SlideInBelow ? Hint::HandBelow : hint;
 }
 
-bool light(Node& line, Vec2 point, bool anyOrder, dots::Feel feel) {
-  return anyOrder ? dots::lightAny(line, point, feel) : dots::lightNext(line, point, feel);
-}
-
 Node* firstUnfinished(const std::vector<Node*>& lines) {
   const auto line = std::ranges::find_if_not(lines, [](const Node* node) { return dots::areAllLit(*node); });
   return line == lines.end() ? nullptr : *line;
@@ -153,11 +149,21 @@ void StageView::askToPlate(Bring bring, const Nodes& plated) {
   askToBring(std::move(bring));
 }
 
+void StageView::askToLayOut(const Nodes& food, const Nodes& board, const Nodes& onBoard, GAME_STEP next) {
+  askToBring({.item = food,
+              .target = board,
+              .hint = Hint::DragHand,
+              .onArrive = [this, onBoard](Node&) { dropIn(onBoard); },
+              .advance = Advance::OnRelease,
+              .next = next});
+}
+
 void StageView::askToTap(Tap tap) {
   if (tap.hand) hands().addClickHead(one(tap.item), *tap.hand);
   const auto press = [this, tap](const Touch& touch) {
     setClickNode(firstHit(all(tap.item), touch.location));
     if (tap.reach > 0 && getIsClickNodeRect(&one(tap.item), touch.location, tap.reach)) setClickNode(&one(tap.item));
+    if (getClickNode() && tap.handLeavesOnPress) hands().removeClickHead();
     return getClickNode() != nullptr;
   };
   const auto release = [this, tap](const Touch&) {
@@ -180,7 +186,8 @@ void StageView::askToCut(Cut cut) {
     Node* line = firstUnfinished(lines);
     const Node& knife = *getDropingView();
     if (cut.turnsKnife || cut.drag.rotation < 0) tip = turnedTip(knife, knife.position(), tip);
-    if (!line || !light(*line, tip, cut.anyOrder, cut.feel) || !dots::areAllLit(*line)) return;
+    const auto light = cut.anyOrder ? dots::lightAny : dots::lightNext;
+    if (!line || !light(*line, tip, cut.feel) || !dots::areAllLit(*line)) return;
     if (!cut.sound.empty()) sounds().playEffect(cut.sound);
     if (lines.size() > 1) line->setName(dots::kFinished);  // A single line is still found by its own name.
     effects().removeJianYin(*line, false);
@@ -195,7 +202,7 @@ void StageView::askToCut(Cut cut) {
       goOn(cut.then, cut.next);
     }
   };
-  askToUse({cut.tool, cut.hint, cut.drag, cut.tip, false, showNextLine, follow, release, cut.staysInHand});
+  askToUse({"dao", cut.hint, cut.drag, cut.tip, false, showNextLine, follow, release, cut.staysInHand});
 }
 
 void StageView::askToQuarter(const Nodes& food, const Nodes& lines, Hint hint, GAME_STEP next) {
@@ -221,7 +228,7 @@ void StageView::askToTrace(Trace trace) {
     goOn(trace.then, trace.next);
   };
   const auto follow = [trace, &line, goOnIfDone](const Touch& touch) {
-    if (!light(line, touch.location, trace.anyOrder, trace.feel)) return;
+    if (!dots::lightNext(line, touch.location, trace.feel)) return;
     if (trace.onAllLit && dots::areAllLit(line)) trace.onAllLit();
     goOnIfDone(Advance::AtOnce);
   };

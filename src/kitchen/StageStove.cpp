@@ -5,7 +5,6 @@
 namespace game {
 namespace {
 
-constexpr int kTopHeat = 5;
 constexpr int kTickTag = 1;
 constexpr float kCoolingPerTick = 0.02f;
 /// In single precision a hundred of these fall just short of 1, so a bar is full with the 101st.
@@ -22,12 +21,17 @@ bool growPastHalf(Node& bar) {
 
 }  // namespace
 
-void StageView::askToSwitchOn(GAME_STEP next, const char* sound) {
-  askToTap({.item = "luzao/luzao", .hand = HEAD_AT_NODE, .sound = sound, .next = next});
+void StageView::askToTapKnob(GAME_STEP next) {
+  askToTap({.item = stove + "/luzao", .hand = HEAD_AT_NODE, .sound = switchSound, .next = next});
 }
 
-void StageView::askToSwitchOff(GAME_STEP next, const char* sound) {
-  askToTap({.item = "luzao/luzao_kai", .hand = HEAD_AT_NODE, .sound = sound, .next = next});
+void StageView::askToTapFlame(GAME_STEP next) {
+  askToTap({.item = stove + "/luzao_kai", .hand = HEAD_AT_NODE, .sound = switchSound, .next = next});
+}
+
+void StageView::bringHeatPanel(GAME_STEP next) {
+  showHeatPanel();
+  goOnAfter(kPopSeconds, next);
 }
 
 void StageView::showHeatPanel() {
@@ -40,9 +44,9 @@ void StageView::allowHeatButton(const char* button, Callback onChange) {
   const int change = std::string_view(button) == kUp ? 1 : -1;
   const auto release = [this, change, onChange = std::move(onChange)](const Touch&) {
     sounds().playClickToolDouDou();
-    heatLevel = std::clamp(heatLevel + change, 0, kTopHeat);
+    heatLevel_ = std::clamp(heatLevel_ + change, 0, kFullHeat);
     int index = 0;
-    for (Node* lamp : all("mianban/du/*")) lamp->setVisible(index++ < heatLevel);
+    for (Node* lamp : all("mianban/du/*")) lamp->setVisible(index++ < heatLevel_);
     if (onChange) onChange();
   };
   addTask({key, [&key](const Touch& touch) { return getIsClickNode(&key, touch.location); }, nullptr, release});
@@ -59,10 +63,10 @@ void StageView::pointAtHeatButton(const char* button) {
 }
 
 void StageView::askToSetHeat(int level, GAME_STEP next) {
-  const char* button = level > heatLevel ? kUp : kDown;
+  const char* button = level > heatLevel_ ? kUp : kDown;
   pointAtHeatButton(button);
   allowHeatButton(button, [this, level, next] {
-    if (heatLevel != level) return;
+    if (heatLevel_ != level) return;
     hands().removeClickHead();
     changeStep(next);
   });
@@ -87,7 +91,7 @@ void StageView::tickThermometer(const HoldHeat& hold) {
     popOut({"jindu", "wenduji", "mianban"});
   };
   Node& column = ui("wenduji/tiao");
-  const float change = heatLevel > 0 ? hold.risePerLevel * static_cast<float>(heatLevel) : -kCoolingPerTick;
+  const float change = heatLevel_ > 0 ? hold.risePerLevel * static_cast<float>(heatLevel_) : -kCoolingPerTick;
   const float heat = std::clamp(column.scale().y + change, 0.f, 1.f);
   column.setScaleY(heat);
   if (heat >= 1 && hold.onBoilOver) {
@@ -106,22 +110,37 @@ void StageView::tickThermometer(const HoldHeat& hold) {
   goOn(nullptr, hold.next);
 }
 
+void StageView::fillBarIn(float seconds) {
+  popIn("jindu");
+  ui("jindu/tiao").setScaleX(0);
+  ui("jindu/tiao").run(scaleTo(seconds, 1));
+}
+
+void StageView::comeToTheBoil(const char* warming, const char* boiling, const std::string& risingFile,
+                              const std::string& boilingFile) {
+  removeClip(warming);
+  addClip(risingFile, boiling, false).after(1, [this, boiling, boilingFile] {
+    removeClip(boiling);
+    addClip(boilingFile, boiling, true);
+  });
+}
+
 void StageView::askToStir(Stir stir) {
   constexpr float kReach = 100;
   constexpr const char* kFirstClip = "chao1_animate";
   constexpr const char* kSecondClip = "chao2_animate";
-  Node& area = one(stir.area);
+  Node& area = ui("chao");
   Node& bar = ui("jindu/tiao");
   popIn("jindu");
   bar.setScaleX(0);
   conceal(stir.covers);
-  if (!stir.clip.empty()) addClip(stir.clip, kFirstClip, true);
+  addClip(stir.clip, kFirstClip, true);
 
   const auto work = [this, stir, &area, &bar](Vec2 tip) {
     if (!getIsClickNodeRect(&area, tip, kReach)) return;
-    sounds().playTimeEffect("VX/CF/galiji/chao.mp3");
+    sounds().playTimeEffect(kStirSound);
     if (bar.scale().x >= 1) return;
-    if (growPastHalf(bar) && !stir.halfClip.empty()) {
+    if (growPastHalf(bar)) {
       removeClip(kFirstClip);
       addClip(stir.halfClip, kSecondClip, true);
     }
@@ -136,7 +155,7 @@ void StageView::askToStir(Stir stir) {
     reveal(stir.covers);
     goOn(stir.then, stir.next);
   };
-  askToUse({stir.tool, stir.hint, stir.drag, stir.tip, false, [&area] { hands().addXuanZhuanGuideHead(area); }, work,
+  askToUse({stir.tool, stir.hint, kSpatula, kSpatulaTip, false, [&area] { hands().addXuanZhuanGuideHead(area); }, work,
             release});
 }
 

@@ -10,11 +10,6 @@
 #include "services/SoundManager.h"
 
 namespace game {
-namespace {
-
-constexpr float kPopSeconds = 0.3f;
-
-}  // namespace
 
 bool StageView::onTouchBegan(const Touch& touch) {
   setClickNode(nullptr);
@@ -106,6 +101,13 @@ void StageView::playClip(Clip clip) {
   });
 }
 
+void StageView::playEggSounds(float firstKnock, float secondKnock, float breaks) {
+  for (const float knock : {firstKnock, secondKnock}) {
+    after(knock, [] { sounds().playEffect("VX/CF/zhaxia/jidan_qiao.mp3"); });
+  }
+  after(breaks, [] { sounds().playEffect("VX/CF/zhaxia/jidanpo.mp3"); });
+}
+
 void StageView::swapTrays(const Nodes& leaving, const Nodes& coming, NextStep next, Callback then) {
   sounds().playAddTool();
   slideOut(leaving, kOneScreenRight, 1);
@@ -150,9 +152,14 @@ void StageView::setOpacityOf(const Nodes& nodes, int opacity) const {
   }
 }
 
-void StageView::dropIn(const Nodes& nodes) const {
+void StageView::dropIn(const Nodes& nodes, float height) const {
   reveal(nodes);
-  for (Node* node : all(nodes)) effects().addDiaoLuo(*node);
+  for (Node* node : all(nodes)) effects().addDiaoLuo(*node, height);
+}
+
+void StageView::freeSlices(const Nodes& segments, const Nodes& slices, int firstTag, int lastTag) const {
+  conceal(tagged(segments, firstTag, lastTag));
+  while (Node* slice = firstHidden(tagged(slices, firstTag, lastTag))) dropIn(*slice, kShortFall);
 }
 
 void StageView::popIn(const Nodes& nodes) const {
@@ -207,9 +214,9 @@ void StageView::slideIn(const Nodes& node, Vec2 from, float seconds, NextStep ne
   coming.setPosition(from);
 }
 
-std::vector<Node*> StageView::tagged(const Nodes& nodes, int tag) const {
+std::vector<Node*> StageView::tagged(const Nodes& nodes, int firstTag, int lastTag) const {
   std::vector<Node*> found = all(nodes);
-  std::erase_if(found, [tag](const Node* node) { return node->tag() != tag; });
+  std::erase_if(found, [=](const Node* node) { return node->tag() < firstTag || node->tag() > lastTag; });
   return found;
 }
 

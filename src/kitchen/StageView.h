@@ -19,12 +19,22 @@ class StageView : public StepView {
   /// Seconds before the first step: stage 1 waits for the loading screen, the others for the black between stages.
   static constexpr float kAfterLoading = 2;
   static constexpr float kAfterSwap = 1;
+  static constexpr int kFullHeat = 5;
 
   // Asking the player.
   void askToUse(Use use);
   void askToBring(Bring bring);
   /// Brings cut food, under the finger itself, to its plate, where it drops in as `plated`. The recipe gives the hint.
   void askToPlate(Bring bring, const Nodes& plated);
+  /// Brings raw food, after the drag hand, to the board, where it drops in as `onBoard`.
+  void askToLayOut(const Nodes& food, const Nodes& board, const Nodes& onBoard, GAME_STEP next);
+  /// Brings something, after the drag hand, to where it opens a mini-game; the rest is as with `openMiniGame`.
+  template <class MiniGame>
+  void askToOpen(Bring bring, GAME_STEP next, const Callback& onFinish = nullptr) {
+    bring.hint = Hint::DragHand;
+    bring.onArrive = [this, next, onFinish](Node&) { openMiniGame(create<MiniGame>(), next, onFinish); };
+    askToBring(std::move(bring));
+  }
   void askToTap(Tap tap);
   void askToCut(Cut cut);
   /// Cuts `food` into halves, of which the one tagged like the line moves left, and then across with the line tagged 3,
@@ -41,23 +51,30 @@ class StageView : public StepView {
   /// Opens a mini-game on the stage. `onFinish` runs as it begins to close, and `next` follows when it is gone.
   void openMiniGame(MiniGameView* game, GAME_STEP next, Callback onFinish = nullptr);
 
-  // The stove "luzao" and the heat panel "mianban".
-  void askToSwitchOn(GAME_STEP next, const char* sound = kStoveKnobSound);
-  /// By a tap on the flame.
-  void askToSwitchOff(GAME_STEP next, const char* sound = kStoveKnobSound);
-  void showHeatPanel();
-  /// Lets "shang" (up) or "xia" (down) be tapped in this step.
-  void allowHeatButton(const char* button, Callback onChange = nullptr);
+  // The stove and the heat panel "mianban".
+  /// The knob lights the stove; most stages put it out by a tap on the flame.
+  void askToTapKnob(GAME_STEP next);
+  void askToTapFlame(GAME_STEP next);
+  /// Goes on when the panel has grown.
+  void bringHeatPanel(GAME_STEP next);
   /// Points at the one button that leads to `level`, and goes on when it is reached.
   void askToSetHeat(int level, GAME_STEP next);
   /// Brings out the gauges and the panel, and puts them away at the end.
   void askToHoldHeat(HoldHeat hold);
+  /// Brings out the bar "jindu", which fills by itself.
+  void fillBarIn(float seconds);
+  /// Replaces the clip `warming` with the second-long clip of the water rising, and that with the looped one of it
+  /// boiling. Both bear the name `boiling`.
+  void comeToTheBoil(const char* warming, const char* boiling, const std::string& risingFile,
+                     const std::string& boilingFile);
 
   // Letting things happen.
   void goOnAfter(float seconds, GAME_STEP next);
   /// Runs `then`, and changes to `next` if there is one.
   void goOn(const Callback& then, NextStep next);
   void playClip(Clip clip);
+  /// The sounds of a clip in which an egg is knocked twice and breaks, at those seconds from now.
+  void playEggSounds(float firstKnock, float secondKnock, float breaks);
   /// A clip that stays until `removeClip`.
   Node& addClip(const std::string& file, const std::string& name, bool loop, const std::string& animation = "");
   void removeClip(const std::string& name) { layout().removeChild(name); }
@@ -77,8 +94,10 @@ class StageView : public StepView {
   void reveal(const Nodes& nodes) const;
   void conceal(const Nodes& nodes) const;
   void setOpacityOf(const Nodes& nodes, int opacity) const;
-  /// Shows them, falling from 100 above.
-  void dropIn(const Nodes& nodes) const;
+  /// Shows them, falling from above.
+  void dropIn(const Nodes& nodes, float height = 100) const;
+  /// Swaps those of the `segments` that are tagged `firstTag` to `lastTag` for the hidden `slices` that are.
+  void freeSlices(const Nodes& segments, const Nodes& slices, int firstTag, int lastTag) const;
   /// Grows from nothing, or shrinks to it, in 0.3 s.
   void popIn(const Nodes& nodes) const;
   void popOut(const Nodes& nodes) const;
@@ -92,8 +111,9 @@ class StageView : public StepView {
   void liftOff(Node& node, Vec2 offset, NextStep next = {});
   /// Shows a node at `from` and moves it to where it was.
   void slideIn(const Nodes& node, Vec2 from, float seconds, NextStep next = {}, Callback then = nullptr);
-  /// Those of the nodes that carry the tag.
-  std::vector<Node*> tagged(const Nodes& nodes, int tag) const;
+  /// Those of the nodes that carry the tag, or one of a range of tags.
+  std::vector<Node*> tagged(const Nodes& nodes, int tag) const { return tagged(nodes, tag, tag); }
+  std::vector<Node*> tagged(const Nodes& nodes, int firstTag, int lastTag) const;
 
   // The running drag.
   /// Puts the item, and its shadow, at opacity 0: the drag's end shows them again, unseen.
@@ -103,20 +123,27 @@ class StageView : public StepView {
   /// Shows the copy again afterwards, if that same drag is still on.
   void hideCopyFor(float seconds);
 
-  /// 0 to 5.
-  int heatLevel = 0;
+  /// The group that holds the knob "luzao" and the flame "luzao_kai", and how a tap on them sounds.
+  std::string stove = "luzao";
+  const char* switchSound = kStoveKnobSound;
 
  private:
+  static constexpr float kPopSeconds = 0.3f;
+
   void leaveStep() override;
   bool hasPopup() const;
   bool shakeUnwantedTool(Vec2 point);
   void showHint(Node& item, Hint hint);
+  void showHeatPanel();
+  /// Lets "shang" (up) or "xia" (down) be tapped in this step.
+  void allowHeatButton(const char* button, Callback onChange = nullptr);
   void pointAtHeatButton(const char* button);
   void tickThermometer(const HoldHeat& hold);
 
   std::vector<std::shared_ptr<Task>> tasks_;
   std::shared_ptr<Task> heldTask_;  ///< The one that has the touch; null once its step is over.
   std::vector<Node*> shakers_;
+  int heatLevel_ = 0;
 };
 
 }  // namespace game

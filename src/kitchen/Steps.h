@@ -16,16 +16,22 @@ using NextStep = std::optional<GAME_STEP>;
 /// The opacity of what is not there yet, but can already be hit.
 constexpr int kUnseen = 1;
 constexpr Vec2 kOneScreenRight{kReferenceSize.width, 0};
+constexpr Vec2 kOneScreenLeft{-kReferenceSize.width, 0};
+/// How far a slice or a plate falls into its place; whole things fall twice as far.
+constexpr float kShortFall = 50;
 
 /// Where a dragged thing works, in fractions of its size from the finger.
 constexpr Vec2 kAtFinger{0, 0};
 constexpr Vec2 kItemTip{-0.3f, 0.3f};
 constexpr Vec2 kKnifeTip{-0.33f, 0.25f};
+constexpr Vec2 kBladeMiddle{-0.14f, 0.24f};
 constexpr Vec2 kSpatulaTip{-0.58f, -0.01f};
 constexpr Vec2 kSkimmerTip{-0.55f, -0.08f};
 
 inline const DragStyle kKnife{.file = "VX/CF/caidao.png", .scale = 1, .anchor = {0.5f, 0.5f}};
 inline const DragStyle kSpatula{.file = "VX/CF/galiji/muchan.png"};
+constexpr const char* kSkimmerPicture = "VX/CF/tudoushalan/zhu/loushao_4.png";
+constexpr const char* kOilPicture = "VX/CF/galiji/you_2.png";
 
 // Sounds that most dishes share.
 constexpr const char* kPourSound = "daoshui.mp3";
@@ -33,6 +39,9 @@ constexpr const char* kSprinkleSound = "daotang.mp3";
 constexpr const char* kCutSound = "qie.mp3";
 constexpr const char* kPeelSound = "VX/CF/tudoushalan/bopi.mp3";
 constexpr const char* kPlopSound = "VX/CF/tudoushalan/lao.mp3";
+constexpr const char* kStirSound = "VX/CF/galiji/chao.mp3";
+constexpr const char* kFryingSound = "VX/CF/zhaxia/zha.mp3";
+constexpr const char* kMixerSound = "VX/CF/jiaoban.mp3";
 constexpr const char* kBurnerSound = "VX/CF/huangyoutudou/kaoxiang.mp3";
 constexpr const char* kStoveKnobSound = "VX/CF/tudoushalan/kaiguan.mp3";
 constexpr const char* kOvenKnobSound = "VX/CF/huangyoutudou/kaiguan.mp3";
@@ -98,15 +107,15 @@ struct Tap {
   Nodes item;
   float reach = 0;  ///< The side of a square around the finger that need only touch the item.
   std::optional<HEADPOSITION> hand = HEAD_CENTER;
+  bool handLeavesOnPress = false;
   std::string sound;
   Callback then;
   NextStep next;
 };
 
-/// Follow dotted lines with a tool, one after the other. A line that is let go half-way starts again.
+/// Follow dotted lines with the tool "dao", one after the other. A line that is let go half-way starts again.
 struct Cut {
   Nodes lines;  ///< Such as "jindu/*".
-  Nodes tool = "dao";
   Hint hint = Hint::HandBelow;
   DragStyle drag = kKnife;
   Vec2 tip = kKnifeTip;
@@ -127,7 +136,6 @@ struct Cut {
 /// Follow a dotted line with the finger, which may come down anywhere. Lit dots stay lit.
 struct Trace {
   Nodes line;
-  bool anyOrder = false;
   dots::Feel feel;
   Callback onAllLit;
   Advance advance = Advance::AtOnce;
@@ -199,13 +207,10 @@ struct HoldHeat {
   NextStep next;
 };
 
-/// Move the spatula in an area until the bar "jindu" is full, 101 moves, and let go.
+/// Move the spatula in the area "chao" until the bar "jindu" is full, 101 moves, and let go.
 struct Stir {
   Nodes tool = "chanzi";
-  Nodes area = "chao";
   Hint hint = Hint::HandAbove;
-  DragStyle drag = kSpatula;
-  Vec2 tip = kSpatulaTip;
   Nodes covers;           ///< The still that the clips stand in for, until the step is over.
   std::string clip;       ///< Looped from the start,
   std::string halfClip;   ///< and from the middle.

@@ -1,14 +1,16 @@
 #include "kitchen/minigames/JiaoBanView.h"
 
 #include "engine/widgets/LoadingBar.h"
+#include "services/ParManager.h"
 #include "services/SoundManager.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kMixerSound = "VX/CF/jiaoban.mp3";
 /// Where the mixer's position stays, in the layout.
 constexpr Rect kBowl{607, 274, 77, 141};
+/// How far what is in the bowl turns.
+constexpr float kDegreesPerMove = 40;
 
 }  // namespace
 
@@ -34,6 +36,7 @@ void JiaoBanView::moveMixer(const Touch& touch) {
   const Vec2 wanted = mixer.position() + space.fromWindow(touch.location) - space.fromWindow(touch.previous);
   mixer.setPosition({std::clamp(wanted.x, kBowl.x, kBowl.right()), std::clamp(wanted.y, kBowl.y, kBowl.top())});
   addJinDu();
+  for (Node* layer : all("kuang/*")) layer->setRotation(std::fmod(layer->rotation() + kDegreesPerMove, 360.f));
 }
 
 void JiaoBanView::addStartAction() {
@@ -48,8 +51,10 @@ void JiaoBanView::addEndAction(bool finished) {
   conceal("kuang/zhuan");
   if (!finished) return;
   finished_ = true;
+  ui<LoadingBar>("jindu/bar").setPercent(100);
   hands().removeGuideHead();
-  slideOut("jiaobanji", {kReferenceSize.width, 0}, 0.5f);
+  slideOut("jiaobanji", kOneScreenRight, 0.5f);
+  particles().addWanChengParticle(ui("kuang"), true);
 }
 
 }  // namespace game

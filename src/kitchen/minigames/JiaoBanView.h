@@ -11,7 +11,8 @@ class JiaoBanView : public MiniGameView {
   void onRun() override;
   /// Called on every move of the mixer. When the bowl is done the subclass calls `addEndAction(true)`.
   virtual void addJinDu() {}
-  /// The mixer's sound and swirl. With `finished` the mixer leaves, and the release closes the mini-game.
+  /// The mixer's sound and swirl. With `finished` the bar is full, the mixer leaves, and the release closes the
+  /// mini-game.
   void addStartAction();
   void addEndAction(bool finished);
 

@@ -16,7 +16,6 @@ constexpr GAME_STEP kDone{382};
 
 /// The tag of the root end's line, and of the left half.
 constexpr int kLeft = 1;
-constexpr float kPercentPerSkinPiece = 6.25f;
 
 }  // namespace
 
@@ -66,9 +65,9 @@ void YangCongPiView::decodeStep() {
 }
 
 void YangCongPiView::cutOffEnd(int tag) {
-  if (tag == kLeft) return slideOut("yangcong/wei", {-kReferenceSize.width, 0}, 1);
+  if (tag == kLeft) return slideOut("yangcong/wei", kOneScreenLeft, 1);
   hideCopy();
-  slideOut("yangcong/tou", {kReferenceSize.width, 0}, 1);
+  slideOut("yangcong/tou", kOneScreenRight, 1);
 }
 
 void YangCongPiView::partHalves() {
@@ -89,14 +88,13 @@ void YangCongPiView::askToRubSkinOff() {
   fadeIn({"qupi/yangcong", "qupi/pi"}, 0.3f);
   popIn("jindutiao");
   for (const Node* half : all("qupi/pi/*")) hands().addGuideHeadZuoYou(hintPlace(half->tag()));
-  const auto onPiece = [this](const Node& piece, int rubbedOff) {
-    ui<LoadingBar>("jindutiao/bar").setPercent(static_cast<float>(rubbedOff) * kPercentPerSkinPiece);
+  const auto onPiece = [this](const Node& piece, int) {
     const Node& half = *piece.parent();
     if (std::ranges::count(half.children(), 255, &Node::opacity) > 0) return;
     hands().removeGuideHead(hintPlace(half.tag()));  // Its arrow,
     hands().removeGuideHead(hintPlace(half.tag()));  // and its hand.
   };
-  askToRub({.pieces = {"qupi/pi/@0/*", "qupi/pi/@1/*"}, .onPiece = onPiece, .next = kSlice});
+  askToRub({.pieces = {"qupi/pi/@0/*", "qupi/pi/@1/*"}, .bar = "jindutiao/bar", .onPiece = onPiece, .next = kSlice});
 }
 
 }  // namespace game

@@ -28,7 +28,7 @@ void HanBao1View::decodeStep() {
     case kPourOil:
       return pourOil("vx_csb/CF_hanbao_1_you_animate.csb", kLightStove);
     case kLightStove:
-      return askToSwitchOn(kTakeOnion);
+      return askToTapKnob(kTakeOnion);
     case kTakeOnion:
       startSizzling();
       return askToBring({.item = "cailiao/yangcong", .target = "chaoguo", .next = kAddOnion});
@@ -36,8 +36,7 @@ void HanBao1View::decodeStep() {
       return tipIn("vx_csb/CF_hanbao_1_yangcong_animate.csb", 0.67f, "cailiao/yangcong", "chaoguo/yangcong*",
                    kPanelComes);
     case kPanelComes:
-      showHeatPanel();
-      return goOnAfter(0.3f, kTurnHeatUp);
+      return bringHeatPanel(kTurnHeatUp);
     case kTurnHeatUp:
       return askToSetHeat(kFullHeat, kFryOnion);
     case kFryOnion:
@@ -45,7 +44,7 @@ void HanBao1View::decodeStep() {
       return askToFryOnion("cailiao/chanzi", "vx_csb/CF_hanbao_1_chao1_animate.csb",
                            "vx_csb/CF_hanbao_1_chao2_animate.csb", kPutStoveOut);
     case kPutStoveOut:
-      return askToSwitchOff(STEP_HANBAO_END1);
+      return askToTapFlame(STEP_HANBAO_END1);
     case STEP_HANBAO_END1:
       stopSizzling();
       return finishStage();

@@ -72,11 +72,8 @@ void HanBao2View::onRun() {
 void HanBao2View::decodeStep() {
   switch (step) {
     case kTakePork:
-      return askToBring({.item = "cailiao/zhurou",
-                         .target = "wan",
-                         .hint = Hint::DragHand,
-                         .drag = {.scale = 0.8f},
-                         .onArrive = [this](Node&) { openMiniGame(create<HanBaoJiaoRouView>(), kTakePepper); }});
+      return askToOpen<HanBaoJiaoRouView>({.item = "cailiao/zhurou", .target = "wan", .drag = {.scale = 0.8f}},
+                                          kTakePepper);
     case kTakePepper:
       dropIn("wan/rou");
       return addIngredient();
@@ -98,7 +95,8 @@ void HanBao2View::decodeStep() {
     case kFirstHandful:
       return askForHandful(1, 0.7f);
     case kFirstPattyLeaves:
-      return sendPattyOff();
+      sounds().playAddTool();
+      return sendOff(ui("shou/rou/zuo3"), kOneScreenRight, 1, kSecondHandful);
     case kSecondHandful:
       return askForHandful(0.7f, 0);
     case STEP_HANBAO_END2:
@@ -146,8 +144,7 @@ void HanBao2View::mix(const Nodes& parts, const std::string& mixture, GAME_STEP 
 }
 
 void HanBao2View::crackEgg() {
-  for (const float knock : {0.16f, 0.5f}) after(knock, [] { sounds().playEffect("VX/CF/zhaxia/jidan_qiao.mp3"); });
-  after(1, [] { sounds().playEffect("VX/CF/zhaxia/jidanpo.mp3"); });
+  playEggSounds(0.16f, 0.5f, 1);
   playClip({.file = clipFile("jidan"), .covers = "wan", .adds = "wan/jidan", .seconds = 1.58f, .next = kTakeOnion});
 }
 
@@ -177,7 +174,7 @@ void HanBao2View::askForHandful(float before, float after) {
 void HanBao2View::shapePatty() {
   GAME_STEP tap = (step < kSecondHandful ? kFirstHandful : kSecondHandful) + 1;
   for (const Pass& pass : kPasses) {
-    if (step == tap) return askToTap({.item = pass.from, .next = step + 1});
+    if (step == tap) return askToTap({.item = pass.from, .handLeavesOnPress = true, .next = step + 1});
     if (step == tap + 1) {
       conceal(pass.from);
       sounds().playAddTool();
@@ -190,13 +187,6 @@ void HanBao2View::shapePatty() {
     }
     tap = tap + 2;
   }
-}
-
-void HanBao2View::sendPattyOff() {
-  sounds().playAddTool();
-  Node& patty = ui("shou/rou/zuo3");
-  patty.run(sequence({moveBy(1, {kReferenceSize.width, 0}), hide(), place(patty.position()),
-                      call([this] { changeStep(kSecondHandful); })}));
 }
 
 }  // namespace game

@@ -35,7 +35,9 @@ std::string clipFile(const std::string& name) {
 }  // namespace
 
 void HanBao3View::onRun() {
-  loadColdStove("vx_csb/CF_hanbao_3.csb", "guo");
+  stove = "guo";
+  switchSound = kOvenKnobSound;
+  loadColdStove("vx_csb/CF_hanbao_3.csb");
   conceal({"wenduji", "chengpin", kStackedPatties, kSauceOnBun, "cailiao/fanqie"});
   goOnAfter(kAfterSwap, kTakeOil);
 }
@@ -47,15 +49,14 @@ void HanBao3View::decodeStep() {
     case kPourOil:
       return pourOil(clipFile("you"), kLightStove);
     case kLightStove:
-      return askToTap({.item = "guo/luzao", .hand = HEAD_AT_NODE, .sound = kOvenKnobSound, .next = kTakePatties});
+      return askToTapKnob(kTakePatties);
     case kTakePatties:
       startSizzling();
       return askToBring({.item = "cailiao/rou", .target = "chaoguo", .next = kLayPattiesIn});
     case kLayPattiesIn:
       return tipIn(clipFile("hanbaopai"), 0.92f, "cailiao/rou", kRawPatties, kPanelComes);
     case kPanelComes:
-      showHeatPanel();
-      return goOnAfter(0.3f, kTurnHeatUp);
+      return bringHeatPanel(kTurnHeatUp);
     case kTurnHeatUp:
       return askToSetHeat(kFullHeat, kFryFirstSide);
     case kFryFirstSide:
@@ -72,7 +73,7 @@ void HanBao3View::decodeStep() {
       return askToSetHeat(0, kPutStoveOut);
     case kPutStoveOut:
       popOut("mianban");
-      return askToTap({.item = "guo/luzao_kai", .hand = HEAD_AT_NODE, .sound = kOvenKnobSound, .next = kStackPatties});
+      return askToTapFlame(kStackPatties);
     case kStackPatties:
       stopSizzling();
       return swapTrays({"cailiao/rou", "cailiao/yingzi#2"}, "chengpin", {}, [this] { askToStack(); });
@@ -108,7 +109,7 @@ void HanBao3View::flipPatty(Vec2 tip) {
   if (!patty) return;
   patty->setVisible(false);
   reveal(tagged(kFriedPatties, patty->tag()));
-  sounds().playTimeEffect("VX/CF/galiji/chao.mp3");
+  sounds().playTimeEffect(kStirSound);
   playSpatulaClip("fan", patty->tag(), 0.92f, "chaoguo", nullptr);
 }
 
@@ -167,7 +168,7 @@ void HanBao3View::bringSauceIn() {
   Node& bottle = ui("cailiao/fanqie");
   sounds().playAddTool();
   bottle.setOpacity(kArrivingOpacity);
-  slideIn(bottle, bottle.position() + Vec2{kReferenceSize.width, 0}, 1, {}, [this, &bottle] {
+  slideIn(bottle, bottle.position() + kOneScreenRight, 1, {}, [this, &bottle] {
     bottle.setOpacity(255);
     askToBring({.item = bottle,
                 .target = kBun,

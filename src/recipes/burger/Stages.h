@@ -25,7 +25,6 @@ class HanBao2View : public StageView {
   /// The mixture in the bowl shrinks from the scale `before` to `after`.
   void askForHandful(float before, float after);
   void shapePatty();
-  void sendPattyOff();
 };
 
 /// The mini-game of turning the meat grinder's crank.

@@ -53,8 +53,7 @@ void HuangYouTuDou1View::decodeStep() {
 }
 
 void HuangYouTuDou1View::askForPotato(GAME_STEP next) {
-  const auto peel = [this, next](Node&) { openMiniGame(create<TuDouPiView>(), next, [this] { addTuDou(); }); };
-  askToBring({.item = "pi/panzi/tudou*", .target = "pi/zhenban", .hint = Hint::DragHand, .onArrive = peel});
+  askToOpen<TuDouPiView>({.item = "pi/panzi/tudou*", .target = "pi/zhenban"}, next, [this] { addTuDou(); });
 }
 
 void HuangYouTuDou1View::addTuDou() {
@@ -70,7 +69,7 @@ void HuangYouTuDou1View::addTuDouQie(int tag) {
 void HuangYouTuDou1View::bringTrayIn() {
   shift("pi", {100, 0}, 0.5f);
   sounds().playAddTool();
-  slideOut("pi/panzi", {-kReferenceSize.width, 0}, 1);
+  slideOut("pi/panzi", kOneScreenLeft, 1);
   slideIn("kaopan", {-kReferenceSize.width, ui("kaopan").position().y}, 1, kPullFoil);
 }
 
@@ -88,7 +87,7 @@ void HuangYouTuDou1View::rollFoilOut() {
 void HuangYouTuDou1View::tearFoilOff() {
   hideCopy();
   sounds().playEffect(kFoilSound);
-  slideOut("kaopan/xizhi", {kReferenceSize.width, 0}, 0.5f);
+  slideOut("kaopan/xizhi", kOneScreenRight, 0.5f);
 }
 
 void HuangYouTuDou1View::askToFillTray() {

@@ -1,8 +1,6 @@
 #include "kitchen/minigames/PeelingViews.h"
 #include "kitchen/minigames/YangCongPiView.h"
 #include "recipes/curry_chicken/Stages.h"
-#include "services/EffectManager.h"
-#include "services/SoundManager.h"
 
 namespace game {
 namespace {
@@ -44,7 +42,8 @@ void GaLiJiRou1View::onRun() {
 void GaLiJiRou1View::decodeStep() {
   switch (step) {
     case kPeelPotato:
-      return askToPeel<TuDouPiView>("cailiao/tudou", kSlicePotato, [this] { addTuDou(); });
+      return askToOpen<TuDouPiView>({.item = "cailiao/tudou", .target = "zhenban"}, kSlicePotato,
+                                    [this] { addTuDou(); });
     case kSlicePotato:
       return addTuDouJinDu();
     case kSlicesSettle:
@@ -55,13 +54,14 @@ void GaLiJiRou1View::decodeStep() {
       return askToPlate({.item = "qie/tudoupian/pian", .target = "panzi1", .drag = kDicedPotato, .next = kPeelOnion},
                         "qie/tudoupian/pian/@1/@1", "pan/tudou");
     case kPeelOnion:
-      return askToPeel<YangCongPiView>("cailiao/yangcong", kPlateOnion);
+      return askToOpen<YangCongPiView>({.item = "cailiao/yangcong", .target = "zhenban"}, kPlateOnion);
     case kPlateOnion:
       reveal("qie/yangcong/@0");
       return askToPlate({.item = "qie/yangcong", .target = "panzi3", .drag = kSlicedOnion, .next = kPeelCarrot},
                         "qie/yangcong/@0", "pan/yangcong");
     case kPeelCarrot:
-      return askToPeel<HuLuoBoPiView>("cailiao/huluobo", kSliceCarrot, [this] { addHuLuoBo(); });
+      return askToOpen<HuLuoBoPiView>({.item = "cailiao/huluobo", .target = "zhenban"}, kSliceCarrot,
+                                      [this] { addHuLuoBo(); });
     case kSliceCarrot:
       return addHuLuoBoJinDu();
     case kPlateCarrot:
@@ -74,12 +74,6 @@ void GaLiJiRou1View::decodeStep() {
     case STEP_GALIJIROU_END1:
       return finishStage();
   }
-}
-
-template <class Peeling>
-void GaLiJiRou1View::askToPeel(const char* vegetable, GAME_STEP next, Callback onPeeled) {
-  const auto peel = [this, next, onPeeled](Node&) { openMiniGame(create<Peeling>(), next, onPeeled); };
-  askToBring({.item = vegetable, .target = "zhenban", .hint = Hint::DragHand, .onArrive = peel});
 }
 
 void GaLiJiRou1View::askToPlate(Bring bring, const char* piece, const char* heap) {
@@ -112,11 +106,7 @@ void GaLiJiRou1View::addHuLuoBo() {
 void GaLiJiRou1View::addTuDouJinDu() {
   const auto slice = [this](int line) {
     // The last line leaves a slice on either side.
-    const auto freed = [this, line](const char* pieces) {
-      return line < 3 ? tagged(pieces, line) : freedBy(3, pieces);
-    };
-    conceal(freed("qie/tudou/tudou/*"));
-    laySlices(freed("qie/tudoupian/pian/*"));
+    freeSlices("qie/tudou/tudou/*", "qie/tudoupian/pian/*", line, line < 3 ? line : line + 1);
   };
   askToCut({.lines = "qie/tudou/jindu/*", .onLine = slice, .next = kSlicesSettle});
 }
@@ -129,7 +119,7 @@ void GaLiJiRou1View::addTuDouPianJinDu() {
         shift(Nodes{"@0", "@1", "@2"}.in(*slice), {0, 30}, kPartSeconds);
         continue;
       }
-      for (Node* piece : freedBy(line, slice->children())) {
+      for (Node* piece : tagged(slice->children(), line, line + 1)) {
         shift(*piece, {piece->tag() % 2 == 1 ? -20.f : -10.f, 0}, kPartSeconds);
       }
     }
@@ -139,10 +129,9 @@ void GaLiJiRou1View::addTuDouPianJinDu() {
 
 void GaLiJiRou1View::addHuLuoBoJinDu() {
   const auto slice = [this](int line) {
-    if (line == 1) return shift("qie/huluobo/huluobo/ye", {-kReferenceSize.width, 0}, 1);
-    conceal(freedBy(line, "qie/huluobo/huluobo/*"));
+    if (line == 1) return shift("qie/huluobo/huluobo/ye", kOneScreenLeft, 1);
+    freeSlices("qie/huluobo/huluobo/*", "qie/huluobo/pian/*", line, line + 1);
     if (line >= 6) conceal(tagged("qie/huluobo/huluobo/*", 8));  // The tip goes with the last cut.
-    laySlices(freedBy(line, "qie/huluobo/pian/*"));
   };
   askToCut({.lines = "qie/huluobo/jindu/*", .onLine = slice, .next = kPlateCarrot});
 }
@@ -151,7 +140,7 @@ void GaLiJiRou1View::addJiRouJinDu() {
   const auto runsAcross = [](int line) { return line <= 5; };
   const auto dice = [this, runsAcross](int line) {
     const auto part = [this, line](const Nodes& pieces, Vec2 direction) {
-      for (Node* piece : freedBy(line, pieces)) {
+      for (Node* piece : tagged(pieces, line, line + 1)) {
         shift(*piece, direction * static_cast<float>(30 - 3 * piece->tag()), kPartSeconds);
       }
     };
@@ -160,17 +149,6 @@ void GaLiJiRou1View::addJiRouJinDu() {
     for (const Node* column : columns) part(column->children(), {0, 1});
   };
   askToCut({.lines = "qie/jirou/jindu/*", .turnsKnife = runsAcross, .onLine = dice, .next = STEP_GALIJIROU_END1});
-}
-
-std::vector<Node*> GaLiJiRou1View::freedBy(int line, const Nodes& pieces) const {
-  std::vector<Node*> freed = all(pieces);
-  std::erase_if(freed, [line](const Node* piece) { return piece->tag() != line && piece->tag() != line + 1; });
-  return freed;
-}
-
-void GaLiJiRou1View::laySlices(const Nodes& slices) const {
-  reveal(slices);
-  for (Node* slice : all(slices)) effects().addDiaoLuo(*slice, 50);
 }
 
 }  // namespace game

@@ -1,5 +1,4 @@
 #include "recipes/curry_chicken/Stages.h"
-#include "services/EffectManager.h"
 #include "services/SoundManager.h"
 
 namespace game {
@@ -53,13 +52,12 @@ void GaLiJiRou2View::decodeStep() {
                        .next = kSwitchOn});
     case kSwitchOn:
       sounds().playAddTool();
-      reveal("panzi");
-      effects().addDiaoLuo(ui("panzi"), 50);
-      return askToSwitchOn(kBlanch);
+      dropIn("panzi", kShortFall);
+      return askToTapKnob(kBlanch);
     case kBlanch:
       return blanch();
     case kSwitchOff:
-      return askToTap({.item = "luzao/luzao", .hand = HEAD_AT_NODE, .sound = kStoveKnobSound, .next = kSkim});
+      return askToTapKnob(kSkim);
     case kSkim:
       removeClip(kBoiling);
       reveal("guo");
@@ -81,15 +79,11 @@ void GaLiJiRou2View::blanch() {
     setOpacityOf("guo/jirou", 255 - cooked);
     setOpacityOf("guo/jirou_shu", cooked);
   };
-  askToHoldHeat({.onProgress = whiten, .onHalf = [this] { comeToTheBoil(); }, .next = kSwitchOff});
-}
-
-void GaLiJiRou2View::comeToTheBoil() {
-  removeClip(kWarming);
-  addClip("vx_csb/CF_galiji_2_zhu_jiroubianhua_animate.csb", kBoiling, false).after(1, [this] {
-    removeClip(kBoiling);
-    addClip("vx_csb/CF_galiji_2_zhu_jiroushu_animate.csb", kBoiling, true);
-  });
+  const auto bubble = [this] {
+    comeToTheBoil(kWarming, kBoiling, "vx_csb/CF_galiji_2_zhu_jiroubianhua_animate.csb",
+                  "vx_csb/CF_galiji_2_zhu_jiroushu_animate.csb");
+  };
+  askToHoldHeat({.onProgress = whiten, .onHalf = bubble, .next = kSwitchOff});
 }
 
 void GaLiJiRou2View::askToSkim() {
@@ -109,7 +103,7 @@ void GaLiJiRou2View::askToSkim() {
               .from = "guo/jirou_shu",
               .to = "panzi",
               .hint = Hint::SlideIn,
-              .drag = {.file = "VX/CF/tudoushalan/zhu/loushao_4.png", .scale = 1},
+              .drag = {.file = kSkimmerPicture, .scale = 1},
               .load = {{"VX/CF/galiji/jirou_shao.png", {92.9f, 59.9f}}},
               .onScoop = lift,
               .onServe = place,

@@ -64,11 +64,11 @@ void GaLiJiRou3View::onRun() {
 void GaLiJiRou3View::decodeStep() {
   switch (step) {
     case kSwitchOn:
-      return askToSwitchOn(kTakeOil);
+      return askToTapKnob(kTakeOil);
     case kTakeOil:
       sounds().playLoopEffect(kBurnerSound);
       reveal("luzao/luzao_kai");
-      return askToPour("cailiao/cailiao1/you", "VX/CF/galiji/you_2.png", kOilTip, kPourOil);
+      return askToPour("cailiao/cailiao1/you", kOilPicture, kOilTip, kPourOil);
     case kPourOil:
       return addToWok(1, "you", {.loopSound = kPourSound, .seconds = 1.1f, .next = kTakeOnion});
     case kTakeOnion:
@@ -126,7 +126,7 @@ void GaLiJiRou3View::decodeStep() {
     case kThicken:
       return thicken();
     case kSwitchOff:
-      return askToSwitchOff(kLiftLid);
+      return askToTapFlame(kLiftLid);
     case kLiftLid:
       conceal("luzao/luzao_kai");
       sounds().stopLoopEffect(kSimmerSound);

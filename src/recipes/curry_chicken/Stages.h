@@ -10,9 +10,6 @@ namespace game {
 class GaLiJiRou1View : public StageView {
   void onRun() override;
   void decodeStep() override;
-  /// Has a vegetable brought from the shelf to the board, where `Peeling` opens.
-  template <class Peeling>
-  void askToPeel(const char* vegetable, GAME_STEP next, Callback onPeeled = nullptr);
   /// Has what was cut carried to its plate, where `heap` appears. The hint starts from `piece`.
   void askToPlate(Bring bring, const char* piece, const char* heap);
   void askForChicken();
@@ -25,10 +22,6 @@ class GaLiJiRou1View : public StageView {
   void addTuDouPianJinDu();
   void addHuLuoBoJinDu();
   void addJiRouJinDu();
-
-  /// Those of the nodes that carry the line's tag or the next one.
-  std::vector<Node*> freedBy(int line, const Nodes& pieces) const;
-  void laySlices(const Nodes& slices) const;
 };
 
 /// Blanches the chicken and skims it onto a plate. Too much heat only holds the cooking up.
@@ -36,7 +29,6 @@ class GaLiJiRou2View : public StageView {
   void onRun() override;
   void decodeStep() override;
   void blanch();
-  void comeToTheBoil();
   void askToSkim();
 };
 

@@ -27,10 +27,9 @@ void JianSanWenYu2View::onRun() {
 }
 
 void JianSanWenYu2View::decodeStep() {
-  const auto crushGarlic = [this](Node&) { openMiniGame(create<JianSanWenYuSuanView>(), STEP_JIANSANWENYU_END2); };
   switch (step) {
     case kTakeFish:
-      return askToLayOnBoard("yupai", kCutFish);
+      return askToLayOut("cailiao/yupai", "zhenban", "yupai/yupai", kCutFish);
     case kCutFish:
       return askToQuarter("yupai/yupai", "yupai/jindu/*", Hint::HandBelow, kPlateFish);
     case kPlateFish:
@@ -38,7 +37,7 @@ void JianSanWenYu2View::decodeStep() {
       return askToPlate({.item = "yupai/yupai", .target = "panzi1", .drag = kCutFishInHand, .next = kTakeLemon},
                         "pan/yupai");
     case kTakeLemon:
-      return askToLayOnBoard("ningmeng", kCutLemon);
+      return askToLayOut("cailiao/ningmeng", "zhenban", "ningmeng/ningmeng", kCutLemon);
     case kCutLemon:
       return askToCut({.lines = "ningmeng/jindu/*", .onLine = [this](int) { partLemon(); }, .next = kPlateLemon});
     case kPlateLemon:
@@ -50,20 +49,11 @@ void JianSanWenYu2View::decodeStep() {
                          .next = kTakeGarlic},
                         "pan/ningmeng");
     case kTakeGarlic:
-      return askToBring({.item = "cailiao/suan", .target = "zhenban", .hint = Hint::DragHand, .onArrive = crushGarlic});
+      return askToOpen<JianSanWenYuSuanView>({.item = "cailiao/suan", .target = "zhenban"}, STEP_JIANSANWENYU_END2);
     case STEP_JIANSANWENYU_END2:
       reveal("suan");
       return finishStage();
   }
-}
-
-void JianSanWenYu2View::askToLayOnBoard(const std::string& food, GAME_STEP next) {
-  askToBring({.item = "cailiao/" + food,
-              .target = "zhenban",
-              .hint = Hint::DragHand,
-              .onArrive = [this, food](Node&) { dropIn(food + "/" + food); },
-              .advance = Advance::OnRelease,
-              .next = next});
 }
 
 void JianSanWenYu2View::partLemon() {

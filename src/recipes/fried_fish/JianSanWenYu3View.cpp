@@ -42,7 +42,7 @@ struct Addition {
   bool isSolid() const { return *loopSound == '\0'; }
 };
 
-constexpr Addition kOil{1, "you", "you", 1.1f, kPourSound, "VX/CF/galiji/you_2.png"};
+constexpr Addition kOil{1, "you", "you", 1.1f, kPourSound, kOilPicture};
 constexpr Addition kGarlic{1, "suan", "suan", 1, "", ""};
 constexpr Addition kFish{1, "yupai", "yupai", 1, "", ""};
 constexpr Addition kWine{2, "liaojiu", "liaojiu", 1.1f, kPourSound, "VX/CF/jianyu/liaojiu_2.png"};
@@ -76,7 +76,8 @@ Clip goingIn(const Addition& addition, GAME_STEP next) {
 }  // namespace
 
 void JianSanWenYu3View::onRun() {
-  loadColdStove("vx_csb/CF_jianyu_3.csb", "guo");
+  stove = "guo";
+  loadColdStove("vx_csb/CF_jianyu_3.csb");
   conceal({"jindu", "wenduji", "chengping", "cailiao/!cailiao1"});
   goOnAfter(kAfterSwap, kTakeOil);
 }
@@ -89,7 +90,7 @@ void JianSanWenYu3View::decodeStep() {
       ui("chaoguo/you").run(forever({scaleTo(0.5f, Vec2{0.95f, 1.37f}), scaleTo(0.5f, Vec2{0.98f, 1.31f})}));
       return playClip(goingIn(kOil, kSwitchOn));
     case kSwitchOn:
-      return askToTap({.item = "guo/luzao", .hand = HEAD_AT_NODE, .sound = kStoveKnobSound, .next = kTakeGarlic});
+      return askToTapKnob(kTakeGarlic);
     case kTakeGarlic:
       reveal({"reqi", "guo/luzao_kai"});
       sounds().playLoopEffect(kBurnerSound);
@@ -112,8 +113,7 @@ void JianSanWenYu3View::decodeStep() {
       startSizzling();
       return playClip(goingIn(kFish, kPanelComes));
     case kPanelComes:
-      showHeatPanel();
-      return goOnAfter(0.3f, kTurnHeatUp);
+      return bringHeatPanel(kTurnHeatUp);
     case kTurnHeatUp:
       return askToSetHeat(kFullHeat, kFryFirstSide);
     case kFryFirstSide:
@@ -146,7 +146,7 @@ void JianSanWenYu3View::decodeStep() {
       return fryFor(5, kSwitchOff);
     case kSwitchOff:
       popOut("wenduji");
-      return askToTap({.item = "guo/luzao_kai", .hand = HEAD_AT_NODE, .sound = kStoveKnobSound, .next = kServe});
+      return askToTapFlame(kServe);
     case kServe:
       return serve();
     case STEP_JIANSANWENYU_END3:
@@ -196,7 +196,7 @@ void JianSanWenYu3View::turnPieceAt(Vec2 tip) {
 }
 
 void JianSanWenYu3View::serve() {
-  slideOut("!chengping", kOneScreenRight * -1, 1);
+  slideOut("!chengping", kOneScreenLeft, 1);
   slideIn("chengping", ui("chengping").position() + kOneScreenRight, 1);
   setOpacityOf("chengping/chengpin/*", 0);
   after(1, [this] {

@@ -19,7 +19,6 @@ class JianSanWenYu1View : public WashingView {
 class JianSanWenYu2View : public StageView {
   void onRun() override;
   void decodeStep() override;
-  void askToLayOnBoard(const std::string& food, GAME_STEP next);
   void partLemon();
 };
 

@@ -46,7 +46,6 @@ class ZhaXiaJiaoBanView : public JiaoBanView {
 class ZhaXia3View : public StageView {
   void onRun() override;
   void decodeStep() override;
-  void askToSwitch(const char* part, GAME_STEP next);
   void askForShrimps();
   void fry();
   void askToServe();

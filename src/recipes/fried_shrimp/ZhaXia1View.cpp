@@ -1,5 +1,4 @@
 #include "recipes/fried_shrimp/Stages.h"
-#include "services/SoundManager.h"
 
 namespace game {
 namespace {
@@ -38,12 +37,7 @@ void ZhaXia1View::decodeStep() {
       layShelledShrimp();
       return askToPlateShrimps();
     case kTakeLettuce:
-      return askToBring({.item = "cailiao/shengcai",
-                         .target = "zhenban",
-                         .hint = Hint::DragHand,
-                         .onArrive = [this](Node&) { dropIn("shengcai"); },
-                         .advance = Advance::OnRelease,
-                         .next = kShredLettuce});
+      return askToLayOut("cailiao/shengcai", "zhenban", "shengcai", kShredLettuce);
     case kShredLettuce:
       return addShengCaiJinDu();
     case STEP_ZHAXIA_END1:
@@ -52,8 +46,7 @@ void ZhaXia1View::decodeStep() {
 }
 
 void ZhaXia1View::askForShrimp(GAME_STEP next) {
-  const auto shell = [this, next](Node&) { openMiniGame(create<ZhaXiaXiaView>(), next); };
-  askToBring({.item = "cailiao/xia*", .target = "zhenban", .hint = Hint::DragHand, .onArrive = shell});
+  askToOpen<ZhaXiaXiaView>({.item = "cailiao/xia*", .target = "zhenban"}, next);
 }
 
 void ZhaXia1View::layShelledShrimp() {
@@ -62,32 +55,20 @@ void ZhaXia1View::layShelledShrimp() {
 
 void ZhaXia1View::askToPlateShrimps() {
   hands().addMoveHead(ui("xia/@1"), ui("pan/xia"));
-  const auto plate = [this](Node&) {
-    sounds().playClickToolDouDou();
-    dropIn("pan/xia");
-  };
-  askToBring({.item = "xia",
-              .target = "panzi2",
-              .hint = Hint::None,
-              .drag = {.file = "VX/CF/zhaxia/xiareng_6.png", .scale = 0.85f, .anchor = {0.5f, 0.5f}},
-              .tip = kAtFinger,
-              .grabsByChildren = true,
-              .guides = false,
-              .onArrive = plate,
-              .advance = Advance::OnRelease,
-              .next = kTakeLettuce});
+  const DragStyle drag{.file = "VX/CF/zhaxia/xiareng_6.png", .scale = 0.85f, .anchor = {0.5f, 0.5f}};
+  askToPlate({.item = "xia", .target = "panzi2", .drag = drag, .grabsByChildren = true, .next = kTakeLettuce},
+             "pan/xia");
 }
 
 void ZhaXia1View::addShengCaiJinDu() {
   const auto shred = [this](int line) {
     constexpr int kLastLine = 4;  // It has a piece on either side.
-    for (int piece = line; piece <= (line == kLastLine ? line + 1 : line); ++piece) {
-      conceal(tagged("shengcai/shengcai/*", piece));
-      reveal(tagged("shengcai/shengcaisi/*", piece));
-    }
+    const int lastTag = line == kLastLine ? line + 1 : line;
+    conceal(tagged("shengcai/shengcai/*", line, lastTag));
+    reveal(tagged("shengcai/shengcaisi/*", line, lastTag));
   };
   askToCut({.lines = "shengcai/jindu/*",
-            .tip = {-0.14f, 0.24f},
+            .tip = kBladeMiddle,
             .onLine = shred,
             .then = [this] { useUp(ui("dao")); },
             .next = STEP_ZHAXIA_END1});
@@ -102,7 +83,7 @@ void ZhaXiaXiaView::onRun() {
     stopActions();  // A quick finger is done before the hint has come.
     hands().removeGuideHead();
   };
-  const auto slideOff = [this](Node& piece) { slideOut(piece, {kReferenceSize.width, 0}, 1); };
+  const auto slideOff = [this](Node& piece) { slideOut(piece, kOneScreenRight, 1); };
   askToRub({.pieces = shell, .takeOff = slideOff, .onPiece = endHint, .then = [this] { finish(); }});
 }
 

@@ -1,7 +1,6 @@
 #include "engine/widgets/LoadingBar.h"
 #include "kitchen/CrossFade.h"
 #include "recipes/fried_shrimp/Stages.h"
-#include "services/ParManager.h"
 #include "services/SoundManager.h"
 
 namespace game {
@@ -43,9 +42,7 @@ void ZhaXia2View::decodeStep() {
     case kCrackSecondEgg:
       return crackEgg(2, kBeatEggs);
     case kBeatEggs:
-      return askToBring({.item = "jiaobanji", .target = "wan", .hint = Hint::DragHand, .onArrive = [this](Node&) {
-                           openMiniGame(create<ZhaXiaJiaoBanView>(), kDishesCome);
-                         }});
+      return askToOpen<ZhaXiaJiaoBanView>({.item = "jiaobanji", .target = "wan"}, kDishesCome);
     case kDishesCome:
       return setTheTable();
     case kTakeToEgg:
@@ -73,8 +70,7 @@ void ZhaXia2View::askToDrag(const char* item, const char* target, GAME_STEP next
 }
 
 void ZhaXia2View::crackEgg(int egg, GAME_STEP next) {
-  for (const float knock : {0.25f, 0.75f}) after(knock, [] { sounds().playEffect("VX/CF/zhaxia/jidan_qiao.mp3"); });
-  after(1.25f, [] { sounds().playEffect("VX/CF/zhaxia/jidanpo.mp3"); });
+  playEggSounds(0.25f, 0.75f, 1.25f);
   playClip({.file = "vx_csb/CF_zhaxia_2_dadan" + std::to_string(egg) + "_animate.csb",
             .covers = "wan",
             .adds = "wan/jidan" + std::to_string(egg),
@@ -85,7 +81,7 @@ void ZhaXia2View::crackEgg(int egg, GAME_STEP next) {
 void ZhaXia2View::setTheTable() {
   reveal("wan/danye");
   shift("wan", {-200, 200}, 0.5f);
-  slideIn("chengpin", ui("chengpin").position() + Vec2{kReferenceSize.width, 0}, 1);
+  slideIn("chengpin", ui("chengpin").position() + kOneScreenRight, 1);
   const auto comeFromBelow = [this](const char* dish, NextStep next) {
     slideIn(dish, {ui(dish).position().x, -kReferenceSize.height}, 1, next);
   };
@@ -126,15 +122,10 @@ void ZhaXiaJiaoBanView::onRun() {
 
 void ZhaXiaJiaoBanView::addJinDu() {
   constexpr float kPercentPerMove = 1.9f;
-  constexpr float kDegreesPerMove = 40;
   CrossFade{ui("kuang"), "danye", 3}.advance();
   auto& bar = ui<LoadingBar>("jindu/bar");
-  bar.setPercent(std::min(100.f, bar.percent() + kPercentPerMove));
-  if (bar.percent() >= 100) {
-    addEndAction(true);
-    particles().addWanChengParticle(ui("kuang"), true);
-  }
-  for (Node* layer : all("kuang/*")) layer->setRotation(std::fmod(layer->rotation() + kDegreesPerMove, 360.f));
+  if (bar.percent() + kPercentPerMove < 100) return bar.setPercent(bar.percent() + kPercentPerMove);
+  addEndAction(true);
 }
 
 }  // namespace game

@@ -14,9 +14,7 @@ constexpr GAME_STEP kFry{158};
 constexpr GAME_STEP kSwitchOff{160};
 constexpr GAME_STEP kServe{159};
 
-constexpr Vec2 kOffToTheRight{kReferenceSize.width, 0};
 constexpr Vec2 kTongsTip{-0.62f, -0.03f};
-constexpr const char* kFryingSound = "VX/CF/zhaxia/zha.mp3";
 constexpr const char* kFryingClip = "zha_animate";
 constexpr const char* kPlate = "chengpin/chengpin";
 constexpr const char* kServedShrimps = "chengpin/chengpin/*";
@@ -24,10 +22,11 @@ constexpr const char* kServedShrimps = "chengpin/chengpin/*";
 }  // namespace
 
 void ZhaXia3View::onRun() {
+  stove = "guo";
+  switchSound = kOvenKnobSound;
   loadUI("vx_csb/CF_zhaxia_3.csb");
   conceal({"guo/luzao_kai", "jindu", "wenduji", "mianban", "chaoguo/xia/*", "chaoguo/shu", "panzi", "chengpin",
            kServedShrimps, "jiazi", "jiazi/xia", "reqi"});
-  ui("jindu/tiao").setScaleX(0);
   ui("wenduji/tiao").setScaleY(0);
   ui("reqi").setZ(2);
   goOnAfter(kAfterSwap, kSwitchOn);
@@ -36,14 +35,13 @@ void ZhaXia3View::onRun() {
 void ZhaXia3View::decodeStep() {
   switch (step) {
     case kSwitchOn:
-      return askToSwitch("guo/luzao", kPanelComes);
+      return askToTapKnob(kPanelComes);
     case kPanelComes:
       sounds().playLoopEffect(kBurnerSound);
       reveal({"reqi", "guo/luzao_kai"});
-      showHeatPanel();
-      return goOnAfter(0.3f, kTurnHeatUp);
+      return bringHeatPanel(kTurnHeatUp);
     case kTurnHeatUp:
-      return askToSetHeat(5, kOilHeats);
+      return askToSetHeat(kFullHeat, kOilHeats);
     case kOilHeats:
       popOut("mianban");
       popIn("wenduji");
@@ -51,29 +49,25 @@ void ZhaXia3View::decodeStep() {
       return goOnAfter(2, kShrimpsCome);
     case kShrimpsCome:
       popOut("wenduji");
-      return slideIn("panzi", ui("panzi").position() + kOffToTheRight, 1, kDropShrimpsIn);
+      return slideIn("panzi", ui("panzi").position() + kOneScreenRight, 1, kDropShrimpsIn);
     case kDropShrimpsIn:
       return askForShrimps();
     case kFry:
       return fry();
     case kSwitchOff:
       popOut("jindu");
-      return askToSwitch("guo/luzao_kai", kServe);
+      return askToTapFlame(kServe);
     case kServe:
       sounds().stopLoopEffect(kFryingSound);
       sounds().stopLoopEffect(kBurnerSound);
       removeClip(kFryingClip);
       conceal({"guo/luzao_kai", "chaoguo/xia"});
       reveal({"chaoguo", "chaoguo/shu"});
-      slideIn("chengpin", ui("chengpin").position() + kOffToTheRight, 1);
+      slideIn("chengpin", ui("chengpin").position() + kOneScreenRight, 1);
       return askToServe();
     case STEP_ZHAXIA_END3:
       return finishDish();
   }
-}
-
-void ZhaXia3View::askToSwitch(const char* part, GAME_STEP next) {
-  askToTap({.item = part, .hand = HEAD_AT_NODE, .sound = kOvenKnobSound, .next = next});
 }
 
 void ZhaXia3View::askForShrimps() {
@@ -94,9 +88,8 @@ void ZhaXia3View::askForShrimps() {
 
 void ZhaXia3View::fry() {
   constexpr float kSeconds = 5;
-  shift("panzi", kOffToTheRight, 1);
-  popIn("jindu");
-  ui("jindu/tiao").run(scaleTo(kSeconds, 1));
+  shift("panzi", kOneScreenRight, 1);
+  fillBarIn(kSeconds);
   conceal("chaoguo");
   addClip("vx_csb/CF_zhaxia_3_youzha_animate.csb", kFryingClip, false);
   goOnAfter(kSeconds, kSwitchOff);

@@ -13,8 +13,6 @@ constexpr GAME_STEP kChopEgg{66};
 /// The egg's lines from this tag on run along it, and are cut with the knife turned.
 constexpr int kFirstLengthwiseTag = 4;
 
-constexpr const char* kMashingSound = "VX/CF/jiaoban.mp3";
-
 }  // namespace
 
 void TuDouShaLaTuDouNiView::onRun() {
@@ -26,13 +24,13 @@ void TuDouShaLaTuDouNiView::onRun() {
 
 void TuDouShaLaTuDouNiView::askToMash() {
   const auto begin = [this] {
-    sounds().playLoopEffect(kMashingSound);
+    sounds().playLoopEffect(kMixerSound);
     popIn("jindutiao");
     hands().addXuanZhuanGuideHead(ui("kuang/tudou1"));
   };
   const auto pause = [this] {
     popOut("jindutiao");
-    sounds().stopLoopEffect(kMashingSound);
+    sounds().stopLoopEffect(kMixerSound);
     if (isMashed()) finish();
   };
   askToUse({.item = "jiaobanji",
@@ -54,7 +52,7 @@ void TuDouShaLaTuDouNiView::mash(Vec2 tip) {
   if (!isMashed()) return;
   particles().addWanChengParticle(ui("kuang"), true);
   hands().removeGuideHead();
-  sounds().stopLoopEffect(kMashingSound);
+  sounds().stopLoopEffect(kMixerSound);
   hideCopy();
   useUp(ui("jiaobanji"));
 }
@@ -68,11 +66,8 @@ void TuDouShaLaJiaoBanView::onRun() {
 void TuDouShaLaJiaoBanView::addJinDu() {
   auto& bar = ui<LoadingBar>("jindu/bar");
   CrossFade{ui("kuang"), "shala", 4}.advance();
-  for (Node* layer : all("kuang/*")) layer->setRotation(std::fmod(layer->rotation() + 40, 360.f));
   if (bar.percent() + 1.31 < 100) return bar.setPercent(bar.percent() + 0.67f);
-  bar.setPercent(100);
   addEndAction(true);
-  particles().addWanChengParticle(ui("kuang"), true);
 }
 
 void TuDouShaLaJiDanView::onRun() {
@@ -96,11 +91,7 @@ void TuDouShaLaJiDanView::decodeStep() {
 void TuDouShaLaJiDanView::askToShell() {
   hands().addGuideHeadZuoYou(ui("zhenban"));
   popIn("jindutiao");
-  const auto showProgress = [this](const Node& piece, int rubbedOff) {
-    const float share = static_cast<float>(rubbedOff) / static_cast<float>(piece.parent()->childCount());
-    ui<LoadingBar>("jindutiao/bar").setPercent(100 * share);
-  };
-  askToRub({.pieces = "pi/*", .onPiece = showProgress, .next = kChopEgg});
+  askToRub({.pieces = "pi/*", .bar = "jindutiao/bar", .next = kChopEgg});
 }
 
 void TuDouShaLaJiDanView::askToChop() {

@@ -10,7 +10,6 @@ namespace game {
 class TuDouShaLa1View : public StageView {
   void onRun() override;
   void decodeStep() override;
-  void askForVegetable(const Nodes& vegetable, Callback onBoard, NextStep nextOnRelease = {});
   void askForPotato(GAME_STEP next);
   void askToCutAlong(Cut cut);
   void askToPlateSlices(const std::string& vegetable, int handOnSlice, const char* plate, GAME_STEP next);
@@ -22,7 +21,7 @@ class TuDouShaLa1View : public StageView {
   void slicePotato(int tag);
   void sliceCucumber(int tag);
   /// Swaps the segments of `whole` that have one of the tags for the slices that do; answers how many segments remain.
-  int freeSlices(const Node& whole, int firstTag, int lastTag);
+  int sliceOff(const Node& whole, int firstTag, int lastTag);
 };
 
 /// Boils the potato with an egg, lifts both out, and boils the carrot.

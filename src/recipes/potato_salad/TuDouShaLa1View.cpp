@@ -1,6 +1,5 @@
 #include "kitchen/minigames/PeelingViews.h"
 #include "recipes/potato_salad/Stages.h"
-#include "services/EffectManager.h"
 #include "services/SoundManager.h"
 
 namespace game {
@@ -23,10 +22,6 @@ constexpr GAME_STEP kTurnStrips{44};
 constexpr GAME_STEP kStripsTurn{45};
 constexpr GAME_STEP kCutCubes{46};
 
-/// This stage cuts with the middle of the blade.
-constexpr Vec2 kBladeMiddle{-0.14f, 0.24f};
-constexpr float kSliceFall = 50;
-
 }  // namespace
 
 void TuDouShaLa1View::onRun() {
@@ -39,7 +34,6 @@ void TuDouShaLa1View::onRun() {
 }
 
 void TuDouShaLa1View::decodeStep() {
-  const auto peelCarrot = [this] { openMiniGame(create<HuLuoBoPiView>(), kTopCarrot, [this] { addHuLuoBo(); }); };
   const auto partStrip = [this](int tag) {
     shift(tagged("qie/huluobo/tiao/huluoboyi*", tag), {static_cast<float>(2 * tag - 20), 0}, 0.3f);
     if (!firstHidden("qie/huluobo/tiao/jindu/*")) hideCopy();
@@ -60,22 +54,22 @@ void TuDouShaLa1View::decodeStep() {
     case kPlatePotatoes:
       return askToPlateSlices("tudou", 4, "qie/panzi1", kTakeCucumber);
     case kTakeCucumber:
-      return askForVegetable(
-          "qie/cailiao/huanggua", [this] { dropIn("qie/huanggua/huanggua"); }, kSliceCucumber);
+      return askToLayOut("qie/cailiao/huanggua", "qie/zhenban", "qie/huanggua/huanggua", kSliceCucumber);
     case kSliceCucumber:
       return askToCutAlong(
           {.lines = "qie/huanggua/jindu/*", .onLine = [this](int tag) { sliceCucumber(tag); }, .next = kPlateCucumber});
     case kPlateCucumber:
       return askToPlateSlices("huanggua", 6, "qie/panzi2", kPeelCarrot);
     case kPeelCarrot:
-      return askForVegetable("qie/cailiao/huluobo", peelCarrot);
+      return askToOpen<HuLuoBoPiView>({.item = "qie/cailiao/huluobo", .target = "qie/zhenban"}, kTopCarrot,
+                                      [this] { addHuLuoBo(); });
     case kTopCarrot:
       return askToCutAlong({.lines = "qie/huluobo/zheng/jindu",
                             .advance = Advance::AtOnce,
                             .then = [this] { hideCopy(); },
                             .next = kTopLeaves});
     case kTopLeaves:
-      slideOut("qie/huluobo/zheng/ye", {kReferenceSize.width, 0}, 1);
+      slideOut("qie/huluobo/zheng/ye", kOneScreenRight, 1);
       return goOnAfter(1, kTurnCarrot);
     case kTurnCarrot:
       return askToTurnCarrot(kCarrotTurns);
@@ -95,18 +89,8 @@ void TuDouShaLa1View::decodeStep() {
   }
 }
 
-void TuDouShaLa1View::askForVegetable(const Nodes& vegetable, Callback onBoard, NextStep nextOnRelease) {
-  askToBring({.item = vegetable,
-              .target = "qie/zhenban",
-              .hint = Hint::DragHand,
-              .onArrive = [onBoard = std::move(onBoard)](Node&) { onBoard(); },
-              .advance = Advance::OnRelease,
-              .next = nextOnRelease});
-}
-
 void TuDouShaLa1View::askForPotato(GAME_STEP next) {
-  const auto peel = [this, next] { openMiniGame(create<TuDouPiView>(), next, [this] { addTuDou(); }); };
-  askForVegetable("qie/cailiao/tudou*", peel);
+  askToOpen<TuDouPiView>({.item = "qie/cailiao/tudou*", .target = "qie/zhenban"}, next, [this] { addTuDou(); });
 }
 
 void TuDouShaLa1View::askToCutAlong(Cut cut) {
@@ -144,22 +128,16 @@ void TuDouShaLa1View::addHuLuoBo() {
 void TuDouShaLa1View::slicePotato(int tag) {
   const std::vector<Node*> potatoes = all("qie/tudou/tudou*");
   const auto potato = std::ranges::find_if(potatoes, &Node::isVisible);
-  if (potato != potatoes.end() && freeSlices(**potato, tag, tag + 1) < 2) conceal(**potato);
+  if (potato != potatoes.end() && sliceOff(**potato, tag, tag + 1) < 2) conceal(**potato);
 }
 
 void TuDouShaLa1View::sliceCucumber(int tag) {
   Node& cucumber = ui("qie/huanggua/huanggua");
-  if (freeSlices(cucumber, tag, tag + 4) == 0) conceal(cucumber);
+  if (sliceOff(cucumber, tag, tag + 4) == 0) conceal(cucumber);
 }
 
-int TuDouShaLa1View::freeSlices(const Node& whole, int firstTag, int lastTag) {
-  for (int tag = firstTag; tag <= lastTag; ++tag) {
-    conceal(tagged(whole.children(), tag));
-    for (Node* slice : tagged(whole.parent()->at("pian").children(), tag)) {
-      slice->setVisible(true);
-      effects().addDiaoLuo(*slice, kSliceFall);
-    }
-  }
+int TuDouShaLa1View::sliceOff(const Node& whole, int firstTag, int lastTag) {
+  freeSlices(whole.children(), whole.parent()->at("pian").children(), firstTag, lastTag);
   return static_cast<int>(std::ranges::count_if(whole.children(), &Node::isVisible));
 }
 

@@ -1,5 +1,4 @@
 #include "recipes/potato_salad/Stages.h"
-#include "services/EffectManager.h"
 #include "services/SoundManager.h"
 
 namespace game {
@@ -24,7 +23,6 @@ constexpr const char* kEggOnPlateSound = "VX/CF/tudoushalan/jidan_qiao.mp3";
 constexpr const char* kBoilingClip = "zhi1_animate";
 constexpr float kStillWaterY = 357.59f;
 constexpr float kStrainerSeconds = 0.67f;
-constexpr Vec2 kOffToTheRight{kReferenceSize.width, 0};
 
 std::string clipFile(const std::string& what) {
   return "vx_csb/CF_tudoushala_2_" + what + "_animate.csb";
@@ -56,7 +54,7 @@ void TuDouShaLa2View::decodeStep() {
   const auto askForEgg = [this] { askToLiftOut("jidan", {94.5f, 64.2f}, kEggOnPlateSound, kTakeCarrot); };
   switch (step) {
     case kSwitchOn:
-      return askToSwitchOn(kWaterHeats);
+      return askToTapKnob(kWaterHeats);
     case kWaterHeats:
       return heatWater();
     case kTakePotato:
@@ -73,17 +71,17 @@ void TuDouShaLa2View::decodeStep() {
       addClip(clipFile("zhutudou"), kBoilingClip, true);
       return boil("tudou", 5, kSwitchOff);
     case kSwitchOff:
-      return askToTap({.item = "luzao/luzao", .hand = HEAD_AT_NODE, .sound = kStoveKnobSound, .next = kLiftPotato});
+      return askToTapKnob(kLiftPotato);
     case kLiftPotato:
       stopBoiling();
       return askToLiftOut("tudou", {94.5f, 65.2f}, kPlopSound, kLiftEgg);
     case kLiftEgg:
-      shift("zhushu/tudou", kOffToTheRight, 1);
+      shift("zhushu/tudou", kOneScreenRight, 1);
       return after(1, [this, askForEgg] {
-        slideIn("zhushu/jidan", ui("zhushu/jidan").position() + kOffToTheRight, 1, {}, askForEgg);
+        slideIn("zhushu/jidan", ui("zhushu/jidan").position() + kOneScreenRight, 1, {}, askForEgg);
       });
     case kTakeCarrot:
-      shift("zhushu/jidan", kOffToTheRight, 1);
+      shift("zhushu/jidan", kOneScreenRight, 1);
       return askForIngredient("huluobo", kCarrotGoesIn);
     case kCarrotGoesIn:
       return dropIntoPot("huluobo", 0.85f, kCarrotBoils);
@@ -136,9 +134,7 @@ void TuDouShaLa2View::dropIntoPot(const std::string& food, float seconds, GAME_S
 
 void TuDouShaLa2View::boil(const std::string& food, float seconds, GAME_STEP next) {
   constexpr float kTimerSeconds = 5;
-  Node& plate = ui("zhushu/" + food);
-  plate.setVisible(true);
-  effects().addDiaoLuo(plate, 50);
+  dropIn("zhushu/" + food, kShortFall);
   showGaugeFor(ui("jindutiao"), kTimerSeconds);
   Node& bar = ui("jindutiao/jindu");
   bar.setScaleX(0);
@@ -169,7 +165,7 @@ void TuDouShaLa2View::askToLiftOut(const std::string& food, Vec2 inStrainer, con
               .from = "guo/guo",
               .to = plate,
               .hint = Hint::SlideInBelow,
-              .drag = {.file = "VX/CF/tudoushalan/zhu/loushao_4.png", .scale = 1, .anchor = {0.5f, 0.5f}},
+              .drag = {.file = kSkimmerPicture, .scale = 1, .anchor = {0.5f, 0.5f}},
               .tip = {-0.25f, -0.4f},
               .load = {{strained.image(), inStrainer}},
               .serveSound = landingSound,

@@ -21,8 +21,6 @@ constexpr GAME_STEP kPlateComes{77};
 constexpr GAME_STEP kServe{78};
 constexpr GAME_STEP kBowlLeaves{79};
 
-constexpr Vec2 kLeftOut{-kReferenceSize.width, 0};
-constexpr Vec2 kRightOut{kReferenceSize.width, 0};
 constexpr Vec2 kBowlAside{265.18f, 293.32f};
 constexpr float kServedPlateX = 600;
 
@@ -47,7 +45,6 @@ void TuDouShaLa3View::onRun() {
 }
 
 void TuDouShaLa3View::decodeStep() {
-  const auto mix = [this](Node&) { openMiniGame(create<TuDouShaLaJiaoBanView>(), kPlateComes); };
   switch (step) {
     case kTakePotato:
       return askToTipIn("tudou", kMash);
@@ -75,13 +72,13 @@ void TuDouShaLa3View::decodeStep() {
     case kDressingGoesIn:
       return squeeze("shalajiang", "vx_csb/CF_tudoushala_shala_animate.csb", kMix);
     case kMix:
-      return askToBring({.item = "jiaobanji", .target = "shalawan", .hint = Hint::DragHand, .onArrive = mix});
+      return askToOpen<TuDouShaLaJiaoBanView>({.item = "jiaobanji", .target = "shalawan"}, kPlateComes);
     case kPlateComes:
       return layTable();
     case kServe:
       return askToServe();
     case kBowlLeaves:
-      shift("shalawan", kLeftOut, 1);
+      shift("shalawan", kOneScreenLeft, 1);
       shift("chengpin", {kServedPlateX - ui("chengpin").position().x, 0}, 1);
       return goOnAfter(1, STEP_TUDOUSHALA_END3);
     case STEP_TUDOUSHALA_END3:
@@ -131,18 +128,18 @@ void TuDouShaLa3View::askForEgg() {
     conceal("cailiao/jidan/@0");
     openMiniGame(create<TuDouShaLaJiDanView>(), kTakeCucumber);
   };
-  askToTap({.item = "cailiao/jidan", .then = chop});
+  askToTap({.item = "cailiao/jidan", .handLeavesOnPress = true, .then = chop});
 }
 
 void TuDouShaLa3View::layTable() {
   conceal("shalawan/!wan");
   reveal("shalawan/shala");
-  shift({"cailiao/shalajiang", "cailiao/jiemo", "cailiao/tudou", "cailiao/jidan"}, kLeftOut, 1);
-  shift({"cailiao/huanggua", "cailiao/huluobo"}, kRightOut, 1);
+  shift({"cailiao/shalajiang", "cailiao/jiemo", "cailiao/tudou", "cailiao/jidan"}, kOneScreenLeft, 1);
+  shift({"cailiao/huanggua", "cailiao/huluobo"}, kOneScreenRight, 1);
   for (Node* portion : all("chengpin/*")) portion->setScale(0);
   after(1, [this] {
     ui("shalawan").run(moveTo(1, kBowlAside));
-    slideIn("chengpin", ui("chengpin").position() + kRightOut, 1, kServe);
+    slideIn("chengpin", ui("chengpin").position() + kOneScreenRight, 1, kServe);
   });
 }
 

@@ -1,6 +1,5 @@
 #include "kitchen/minigames/YangCongPiView.h"
 #include "recipes/steak/Stages.h"
-#include "services/EffectManager.h"
 #include "services/SoundManager.h"
 
 namespace game {
@@ -29,12 +28,6 @@ constexpr Vec2 kHammerTip{-0.35f, 0.13f};
 constexpr int kTopLine = 1;
 constexpr int kLastLine = 6;
 
-/// A piece that has come off falls into its place.
-void letFall(Node& piece) {
-  piece.setVisible(true);
-  effects().addDiaoLuo(piece, 50);
-}
-
 }  // namespace
 
 void NiuPai1View::onRun() {
@@ -48,7 +41,7 @@ void NiuPai1View::onRun() {
 void NiuPai1View::decodeStep() {
   switch (step) {
     case kTakeBeef:
-      return askToLayOut("cailiao/niurou", kThickBeef, kPoundBeef);
+      return askToLayOut("cailiao/niurou", "zhenban", kThickBeef, kPoundBeef);
     case kPoundBeef:
       return askToPound();
     case kPlateBeef:
@@ -58,7 +51,7 @@ void NiuPai1View::decodeStep() {
           {.item = kTenderBeef, .target = "panzi1", .drag = {.scale = 0.8f, .anchor = kMiddle}, .next = kTakeCarrot},
           "pan/niurou");
     case kTakeCarrot:
-      return askToLayOut("cailiao/huluobo", kCarrot, kSliceCarrot);
+      return askToLayOut("cailiao/huluobo", "zhenban", kCarrot, kSliceCarrot);
     case kSliceCarrot:
       return askToCut(
           {.lines = "qie/huluobo/jindu/*", .onLine = [this](int line) { sliceCarrot(line); }, .next = kPlateCarrot});
@@ -70,10 +63,7 @@ void NiuPai1View::decodeStep() {
                          .next = kTakeOnion},
                         "pan/huluobo");
     case kTakeOnion:
-      return askToBring(
-          {.item = "cailiao/yangcong", .target = "zhenban", .hint = Hint::DragHand, .onArrive = [this](Node&) {
-             openMiniGame(create<YangCongPiView>(), kPlateOnion);
-           }});
+      return askToOpen<YangCongPiView>({.item = "cailiao/yangcong", .target = "zhenban"}, kPlateOnion);
     case kPlateOnion:
       reveal("qie/yangcong/@0");
       hands().addMoveHead(ui("qie/yangcong/@0"), ui("pan/yangcong"));
@@ -84,21 +74,12 @@ void NiuPai1View::decodeStep() {
                          .next = kTakeBroccoli},
                         "pan/yangcong");
     case kTakeBroccoli:
-      return askToLayOut("cailiao/xilanhua", kBroccoli, kBreakBroccoli);
+      return askToLayOut("cailiao/xilanhua", "zhenban", kBroccoli, kBreakBroccoli);
     case kBreakBroccoli:
       return askForFlorets();
     case STEP_NIUPAI_END1:
       return finishStage();
   }
-}
-
-void NiuPai1View::askToLayOut(const char* item, const char* onBoard, GAME_STEP next) {
-  askToBring({.item = item,
-              .target = "zhenban",
-              .hint = Hint::DragHand,
-              .onArrive = [this, onBoard](Node&) { dropIn(onBoard); },
-              .advance = Advance::OnRelease,
-              .next = next});
 }
 
 void NiuPai1View::askToPound() {
@@ -131,12 +112,9 @@ void NiuPai1View::pound(Vec2 tip) {
 }
 
 void NiuPai1View::sliceCarrot(int line) {
-  if (line == kTopLine) return slideOut(tagged(ui(kCarrot).children(), kTopLine), {-kReferenceSize.width, 0}, 1);
-  const int lastFreed = line == kLastLine ? line + 2 : line + 1;
-  for (int tag = line; tag <= lastFreed; ++tag) {
-    conceal(tagged(ui(kCarrot).children(), tag));
-    if (Node* slice = firstHidden(tagged(ui(kSlices).children(), tag))) letFall(*slice);
-  }
+  const std::vector<Node*> segments = ui(kCarrot).children();
+  if (line == kTopLine) return slideOut(tagged(segments, kTopLine), kOneScreenLeft, 1);
+  freeSlices(segments, ui(kSlices).children(), line, line == kLastLine ? line + 2 : line + 1);
 }
 
 void NiuPai1View::askForFlorets() {
@@ -152,11 +130,11 @@ void NiuPai1View::askForFlorets() {
 void NiuPai1View::breakFloret(Vec2 finger) {
   Node* crown = firstHit(all("qie/xilanhua/xilanhua/!gen"), finger);
   if (!crown) return;
-  sounds().playTimeEffect("VX/CF/tudoushalan/bopi.mp3");
+  sounds().playTimeEffect(kPeelSound);
   crown->setOpacity(0);
-  if (Node* floret = firstHidden(kFlorets)) letFall(*floret);
+  if (Node* floret = firstHidden(kFlorets)) dropIn(*floret, kShortFall);
   if (firstHidden(kFlorets)) return;
-  slideOut(ui(kBroccoli).at("gen"), {kReferenceSize.width, 0}, 1);
+  slideOut(ui(kBroccoli).at("gen"), kOneScreenRight, 1);
   hands().removeGuideHead();
 }
 

@@ -89,7 +89,7 @@ void NiuPai2View::decodeStep() {
                        .seconds = 1.25f,
                        .next = kLightPot});
     case kLightPot:
-      return askToSwitchOn(kTakeCarrot);
+      return askToTapKnob(kTakeCarrot);
     case kTakeCarrot:
       sounds().playLoopEffect(kBurnerSound);
       reveal({"reqi", "luzao/luzao_kai"});
@@ -107,7 +107,7 @@ void NiuPai2View::decodeStep() {
       conceal({"guo/huluobo", "guo/xilanhua"});
       reveal(kCookedVegetables);
       reveal("guo");
-      return askToSwitchOff(kLadleComes);
+      return askToTapFlame(kLadleComes);
     case kLadleComes:
       sounds().stopLoopEffect(kBurnerSound);
       return swapTrays("cailiao/cailiao1", "cailiao/cailiao2", kLadleOut);
@@ -118,7 +118,7 @@ void NiuPai2View::decodeStep() {
     case kWokComes:
       return swapPotForWok();
     case kLightWok:
-      return askToSwitchOn(kTakeOil);
+      return askToTapKnob(kTakeOil);
     case kTakeOil:
       reveal("luzao/luzao_kai");
       return askToBring({.item = "cailiao/cailiao3/you", .target = "chaoguo", .next = kPourOil});
@@ -147,7 +147,7 @@ void NiuPai2View::decodeStep() {
       return simmer();
     case kPutWokOut:
       popOut("jindu");
-      return askToSwitchOff(STEP_NIUPAI_END2);
+      return askToTapFlame(STEP_NIUPAI_END2);
     case STEP_NIUPAI_END2:
       stopSizzling();
       return finishStage();
@@ -171,14 +171,8 @@ void NiuPai2View::addVegetable(const std::string& name, GAME_STEP next) {
 void NiuPai2View::boil() {
   conceal("guo");
   addClip(clipFile("zhu1"), kHeatingClip, true);
-  const auto comeToTheBoil = [this] {
-    removeClip(kHeatingClip);
-    addClip(clipFile("zhu2"), kBoilingClip, false).after(1, [this] {
-      removeClip(kBoilingClip);
-      addClip(clipFile("zhu3"), kBoilingClip, true);
-    });
-  };
-  askToHoldHeat({.risePerLevel = 0.005f, .low = 0.51f, .high = 0.85f, .onHalf = comeToTheBoil, .next = kPutPotOut});
+  const auto bubble = [this] { comeToTheBoil(kHeatingClip, kBoilingClip, clipFile("zhu2"), clipFile("zhu3")); };
+  askToHoldHeat({.risePerLevel = 0.005f, .low = 0.51f, .high = 0.85f, .onHalf = bubble, .next = kPutPotOut});
 }
 
 void NiuPai2View::askToLadleOut() {
@@ -197,7 +191,7 @@ void NiuPai2View::askToLadleOut() {
               .food = "cailiao/cailiao2/shao/*",
               .from = "guo/guo",
               .to = kSidePlate,
-              .drag = {.file = "VX/CF/tudoushalan/zhu/loushao_4.png"},
+              .drag = {.file = kSkimmerPicture},
               .load = {{"VX/CF/niupai/chengpin_4.png", {88, 44.8f}, 0.52f},
                        {"VX/CF/niupai/cailiaowan_2.png", {102.8f, 57.4f}, 0.89f},
                        {"VX/CF/niupai/chengpin_4.png", {36.5f, 13.6f}, 0.52f, -9.4f}},
@@ -231,9 +225,7 @@ void NiuPai2View::season() {
 
 void NiuPai2View::simmer() {
   constexpr float kSeconds = 5.34f;
-  popIn("jindu");
-  ui("jindu/tiao").setScaleX(0);
-  ui("jindu/tiao").run(scaleTo(kSeconds, 1));
+  fillBarIn(kSeconds);
   playClip({.file = clipFile("2_zhujiang"),
             .covers = {"chaoguo", "chaoguo/wancheng"},
             .seconds = kSeconds,

@@ -42,7 +42,7 @@ void NiuPai3View::decodeStep() {
     case kPourOil:
       return pourOil("vx_csb/CF_niupai_3_you_animate.csb", kLightStove);
     case kLightStove:
-      return askToSwitchOn(kTakeSteak);
+      return askToTapKnob(kTakeSteak);
     case kTakeSteak:
       startSizzling();
       return askToBring({.item = "cailiao/niupai", .target = "chaoguo", .next = kLaySteakIn});
@@ -83,7 +83,7 @@ void NiuPai3View::decodeStep() {
       return askToSetHeat(0, kPutStoveOut);
     case kPutStoveOut:
       popOut("mianban");
-      return askToSwitchOff(kPlateSteak);
+      return askToTapFlame(kPlateSteak);
     case kPlateSteak:
       stopSizzling();
       return swapTrays({"cailiao/you", "cailiao/yingzi#1", "cailiao/niupai", "cailiao/yingzi#2"}, "chengpin", {},

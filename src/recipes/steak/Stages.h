@@ -10,8 +10,6 @@ namespace game {
 class NiuPai1View : public StageView {
   void onRun() override;
   void decodeStep() override;
-  /// From the tray to the board, where it becomes `onBoard`.
-  void askToLayOut(const char* item, const char* onBoard, GAME_STEP next);
   void askToPound();
   void pound(Vec2 tip);
   void sliceCarrot(int line);
