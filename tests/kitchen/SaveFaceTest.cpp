@@ -64,7 +64,7 @@ TEST_F(SaveFace, ClothesShowTheirLayersAndHideWhatTheyReplace) {
                            &View::addZhuangBanXueZi,      &View::addZhuangBanWaZi,      &View::addZhuangBanXieBeiBao,
                            &View::addZhuangBanShouBao,    &View::addZhuangBanPiBao,     &View::addZhuangBanMoJing,
                            &View::addZhuangBanShouZhuo}) {
-    (girl->*dress)(false);
+    std::invoke(dress, girl, false);
   }
   const auto inHerDress =
       UnorderedElementsAre("toufa", "toufa_hou", "xiezi", "lianyiqun", "lianyiqun_hou", "lianyiqun_qian");
