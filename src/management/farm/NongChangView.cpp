@@ -48,7 +48,7 @@ void NongChangView::onRun() {
 }
 
 void NongChangView::showGround(const Land& plot) {
-  part<Sprite>("tian", plot.id).setImage("VX/VX/nongtian_" + std::to_string(plot.dengJi) + ".png");
+  part<Sprite>("tian", plot.id).setImage("VX/VX/nongtian_" + std::to_string(plot.shownLevel()) + ".png");
 }
 
 // Crops.
@@ -73,7 +73,9 @@ void NongChangView::addCai(bool fromRefresh) {
 void NongChangView::showCrop(const Land& plot, bool fromRefresh) {
   Node& crop = part("cai", plot.id);
   auto& picture = crop.at<Sprite>("@0");
-  const auto showStage = [&picture, kind = plot.kind](int stage) { picture.setImage(getCaiImage(kind, stage)); };
+  const auto showStage = [&picture, kind = farm().shownKind(plot.kind)](int stage) {
+    picture.setImage(getCaiImage(kind, stage));
+  };
   // Nobody is kept waiting in the tutorial.
   const int growTime = tutorial().isRunning() ? 0 : plot.growTime();
   const int elapsed = plot.elapsed();

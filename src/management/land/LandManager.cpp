@@ -14,6 +14,12 @@ Land LandManager::land(int id) const {
   return recordOrLast(lands_, id);
 }
 
+int LandManager::shownKind(int kind) const {
+  int known = 1;
+  while (produce(known).ingredient != produce(kind).ingredient) ++known;
+  return known;
+}
+
 bool LandManager::hasFinishedGrowing() const {
   return std::ranges::any_of(lands_, [](const Land& land) { return land.isGrowing() && land.secondsLeft() <= 0; });
 }

@@ -28,6 +28,8 @@ struct Land {
 
   bool isShouHuo = false;  ///< Ripe, as last seen by the scene.
 
+  /// The level whose pictures it has. One that does not exist looks, as it grows, like the first.
+  int shownLevel() const { return dengJi >= 1 && dengJi <= kTopLevel ? dengJi : 1; }
   /// Seconds from planting to harvest at this level.
   int growTime() const { return dengJi == 3 ? 20 : dengJi == 2 ? 40 : 60; }
   /// Seconds grown so far; less than 0 if the clock was set back.
@@ -59,6 +61,8 @@ class LandManager {
   Land land(int id) const;
   /// An unknown kind costs nothing and has no art.
   virtual Produce produce(int kind) const = 0;
+  /// The kind whose art it has. An unknown one looks like what it will yield.
+  int shownKind(int kind) const;
 
   // What the HUD's badges ask.
   bool hasFinishedGrowing() const;

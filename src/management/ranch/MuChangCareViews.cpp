@@ -25,7 +25,7 @@ void MuChangShaChongView::onEnter() {
 }
 
 void MuChangShaChongView::addShenTi() {
-  const std::string kind = std::to_string(ranch().getMuChang(landId_).dongWu());
+  const std::string kind = std::to_string(ranch().shownKind(ranch().getMuChang(landId_).dongWu()));
   ui<Sprite>("kuang/@0").setImage("VX/MC/dongwuchuchong/dongwushenti_" + kind + ".png");
 }
 

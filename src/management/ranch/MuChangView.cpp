@@ -60,7 +60,7 @@ void MuChangView::onRun() {
 
 void MuChangView::showGround(const Land& pen) {
   auto& ground = part<Sprite>("di", pen.id);
-  const std::string level = std::to_string(pen.dengJi);
+  const std::string level = std::to_string(pen.shownLevel());
   if (!isPond(pen.id)) {
     ground.at<Sprite>("xia").setImage("VX/MC/zhalan_" + level + "_2.png");
     part("di_shang", pen.id).at<Sprite>("shang").setImage("VX/MC/zhalan_" + level + "_1.png");
@@ -95,7 +95,7 @@ void MuChangView::addDongWu(bool fromRefresh) {
 void MuChangView::showAnimal(const Land& pen, bool fromRefresh) {
   showGrowth(pen, pen.growTime());
   if (Node& holder = holderOf(pen.id); holder.childCount() == 0) {
-    Node& animal = *holder.addChild(loopClip(ranch().produce(pen.kind).art));
+    Node& animal = *holder.addChild(loopClip(ranch().produce(ranch().shownKind(pen.kind)).art));
     if (pen.elapsed() <= 1 && !fromRefresh) {
       animal.setY(50);
       animal.run(moveTo(0.2f, {0, 0}));

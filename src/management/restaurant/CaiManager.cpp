@@ -3,6 +3,7 @@
 #include <set>
 
 #include "management/Records.h"
+#include "management/economy/Amounts.h"
 #include "management/progress/ChengJiuManager.h"
 #include "management/progress/DengJiManager.h"
 #include "management/progress/RenWuManager.h"
@@ -80,7 +81,7 @@ void CaiManager::changeCaiOpenEffect(int id) {
 }
 
 void CaiManager::changeCaiZhiZuo(int id) {
-  change(id, [](CAI_PRO& dish) { ++dish.zhiZuo; });
+  change(id, [](CAI_PRO& dish) { dish.zhiZuo = saturatingSum(dish.zhiZuo, 1); });
 }
 
 void CaiManager::addZhiZuo(bool full) {

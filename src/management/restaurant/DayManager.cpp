@@ -1,5 +1,6 @@
 #include "management/restaurant/DayManager.h"
 
+#include "management/economy/Amounts.h"
 #include "management/restaurant/CaiManager.h"
 #include "management/restaurant/GuKeManager.h"
 #include "state/LocalManager.h"
@@ -8,7 +9,7 @@ namespace game {
 
 void DayManager::endDay() {
   isDay_ = true;
-  ++day_;
+  day_ = saturatingSum(day_, 1);
   saves().writeLocal_Day();
 }
 
