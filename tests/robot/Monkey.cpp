@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/input/Input.h"
+#include "robot/Effort.h"
 #include "robot/Player.h"
 
 namespace robot {
@@ -95,8 +96,7 @@ class Monkey {
 }  // namespace
 
 int monkeySeeds() {
-  const char* wanted = std::getenv("ZESTMOOR_SEEDS");
-  return wanted ? std::stoi(wanted) : 6;
+  return effort("ZESTMOOR_SEEDS", 6);
 }
 
 void playMonkey(unsigned seed, double seconds, const MonkeyOptions& options) {

@@ -93,6 +93,13 @@ void pressBack() {
   frame();
 }
 
+bool attendHost() {
+  const std::vector<Node*> cards = director().scene()->children("host_card");
+  if (cards.empty()) return false;
+  if (!findShown(*cards.back(), "bar")) tap(*findShown(*cards.back(), "close"));
+  return true;
+}
+
 void closePromotions() {
   const auto topmost = [] {
     Node* popup = nullptr;
@@ -103,6 +110,7 @@ void closePromotions() {
   };
   for (int tries = 0; topmost(); ++tries) {
     if (tries == 100) throw Stuck(className(*topmost()) + " does not close");
+    while (attendHost()) frame();
     for (const char* button : {"fanhui/fanhui", "@1/tuichu/close"}) {
       if (const Node* node = topmost() ? topmost()->find(button) : nullptr) tap(*node);
     }

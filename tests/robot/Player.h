@@ -40,6 +40,8 @@ void glide(Spot to, int finger = 0, float stride = 30);
 void tap(Spot at);
 void drag(Spot from, Spot to);
 void pressBack();
+/// Closes the host's card in front, unless it is a video, which ends by itself. False when there is none.
+bool attendHost();
 /// Closes the exit dialog and the app walls, if any are open, by their own buttons.
 void closePromotions();
 Vec2 fingerPosition(int finger = 0);

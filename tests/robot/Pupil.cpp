@@ -55,7 +55,7 @@ void followRing() {
   if (!waitUntil([] { return tutorialRing() && !isLoading(); })) throw Stuck("no ring to follow");
   wait(kReadingSeconds);
   if (!tutorialRing()) return;
-  if (onMoment) onMoment("lesson-" + std::to_string(lesson()));
+  if (onMoment) onMoment("lesson");
   const Vec2 middle = tutorialRing()->windowPosition();
   if (Node* hand = game::EffectLayer::getInstance()->child("move_head")) return drag(middle, farEndOf(hand, middle));
   tap(middle);

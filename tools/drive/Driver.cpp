@@ -11,6 +11,7 @@
 #include "management/restaurant/CaiManager.h"
 #include "robot/Cook.h"
 #include "robot/Monkey.h"
+#include "robot/Owner.h"
 #include "robot/Player.h"
 #include "robot/Pupil.h"
 
@@ -138,6 +139,7 @@ void Driver::runRobot() {
   static const std::map<std::string, void (*)()> kGoals{
       {"dish", robot::cookDish},
       {"tutorial", robot::playTutorial},
+      {"game", robot::playGame},
   };
   const auto goal = kGoals.find(next<std::string>("dish, tutorial or game"));
   if (goal == kGoals.end()) throw std::invalid_argument("expected dish, tutorial or game");
