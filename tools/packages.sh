@@ -4,7 +4,8 @@ game_packages=(g++ cmake ninja-build ccache pkg-config ca-certificates
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpango1.0-dev libsqlite3-dev libcurl4-openssl-dev
   rapidjson-dev libpugixml-dev libcli11-dev librsvg2-dev libpng-dev sox libsox-fmt-mp3
   fonts-quicksand fonts-noto-core fonts-wqy-microhei)
-test_packages=(git mold clang-format libgtest-dev libgmock-dev libcpp-httplib-dev default-jdk-headless xvfb xauth xdotool)
+test_packages=(git mold clang-format libgtest-dev libgmock-dev libcpp-httplib-dev default-jdk-headless xvfb xauth xdotool
+  libx11-dev)
 
 # Installs those of the given packages that are missing. Where there is no apt it lists them and goes on.
 install_packages() {
