@@ -153,6 +153,7 @@ TEST_P(OddSave, StartsAndTakesTouchesWithEveryKeyOdd) {
     launchInto(SCENE_DITU);
     for (const auto& [key, value] : writeEveryGroup()) ports().store->set(key, GetParam());
   });
+  options.presets["xinshou"] = 39;  // Or the tutorial would refuse the touches.
   launch();
   for (const CURRENTSCENE scene : {SCENE_CANTING, SCENE_CANGKU, SCENE_MUCHANG, SCENE_NONGCHANG}) {
     visit(scene, 0);

@@ -34,7 +34,8 @@ class DengJiManager : public Singleton<DengJiManager> {
 
 /// Whether the player's level has opened a dish, an ingredient, a plot or a pen.
 inline bool isUnlocked(int unlockLevel) {
-  return DengJiManager::getInstance()->getDengJi() >= unlockLevel;
+  // What is there from the start stays whatever level was saved, or the customers would have nothing to order.
+  return unlockLevel == 0 || DengJiManager::getInstance()->getDengJi() >= unlockLevel;
 }
 
 }  // namespace game
