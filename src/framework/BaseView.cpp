@@ -21,16 +21,24 @@ std::optional<Vec2> touchable(const Node* node, Vec2 point) {
 }  // namespace
 
 bool BaseView::onTouchBegan(const Touch& touch) {
+  return pressButton(touch.location) || modal_;
+}
+
+void BaseView::onTouchEnded(const Touch& /*touch*/) {
+  releaseButton();
+}
+
+bool BaseView::pressButton(Vec2 point) {
   setClickNode(nullptr);
-  const Button* hit = buttonAt(touch.location);
-  if (!hit) return modal_;
+  const Button* hit = buttonAt(point);
+  if (!hit) return false;
   const Button button = *hit;  // The callback may add buttons.
-  if (button.style.onPress && !button.style.onPress()) return modal_;
+  if (button.style.onPress && !button.style.onPress()) return false;
   setClickNode(button.node);
   return true;
 }
 
-void BaseView::onTouchEnded(const Touch& /*touch*/) {
+void BaseView::releaseButton() {
   const auto pressed = std::ranges::find(buttons_, getClickNode(), [](const Button& b) { return b.node.get(); });
   if (!getClickNode() || pressed == buttons_.end()) return;
   const Button button = *pressed;

@@ -88,6 +88,10 @@ class BaseView : public Layer {
   void addButton(std::string_view path, std::function<void()> action, ButtonStyle style = {}) {
     addButton(ui(path), std::move(action), std::move(style));
   }
+  /// Makes the button at the point the click node, and tells whether one took the press.
+  bool pressButton(Vec2 point);
+  /// Lets the button that is the click node act.
+  void releaseButton();
 
  private:
   struct Button {

@@ -63,7 +63,7 @@ void StageView::showHint(Node& item, Hint hint) {
   }
 }
 
-void StageView::askToUse(Use use) {
+void StageView::askToUse(const Use& use) {
   const std::vector<Node*> items = all(use.item);
   const auto unused = std::ranges::find_if(items, [](const Node* item) { return item->opacity() != 0; });
   const bool inHand = use.staysInHand && isDragging() && std::ranges::count(items, getDropNode()) > 0;
@@ -97,7 +97,7 @@ void StageView::askToUse(Use use) {
   if (use.onTake) use.onTake();
 }
 
-void StageView::askToBring(Bring bring) {
+void StageView::askToBring(const Bring& bring) {
   const std::vector<Node*> items = all(bring.item);
   Node& target = one(bring.target);
   const auto showDragHand = [items, &target] {
@@ -158,7 +158,7 @@ void StageView::askToLayOut(const Nodes& food, const Nodes& board, const Nodes& 
               .next = next});
 }
 
-void StageView::askToTap(Tap tap) {
+void StageView::askToTap(const Tap& tap) {
   if (tap.hand) hands().addClickHead(one(tap.item), *tap.hand);
   const auto press = [this, tap](const Touch& touch) {
     setClickNode(firstHit(all(tap.item), touch.location));
@@ -174,7 +174,7 @@ void StageView::askToTap(Tap tap) {
   addTask({tap.item, press, nullptr, release});
 }
 
-void StageView::askToCut(Cut cut) {
+void StageView::askToCut(const Cut& cut) {
   const std::vector<Node*> lines = all(cut.lines);  // Now, since a finished line changes its name.
   const auto showNextLine = [this, cut, lines] {
     Node* line = firstUnfinished(lines);
@@ -218,7 +218,7 @@ void StageView::askToQuarter(const Nodes& food, const Nodes& lines, Hint hint, G
             .next = next});
 }
 
-void StageView::askToTrace(Trace trace) {
+void StageView::askToTrace(const Trace& trace) {
   Node& line = one(trace.line);
   dots::show(line);
   const auto goOnIfDone = [this, trace, &line](Advance moment) {
@@ -272,7 +272,7 @@ void StageView::askToRub(Rub rub) {
   addTask({{}, anywhere, [wipe](const Touch& touch) { wipe(touch.location); }, [release](const Touch&) { release(); }});
 }
 
-void StageView::askToTurn(Turn turn) {
+void StageView::askToTurn(const Turn& turn) {
   constexpr float kDegreesPerMove = 10;
   Node& item = one(turn.item);
   const auto work = [turn, &item](const Touch&) {
@@ -287,7 +287,7 @@ void StageView::askToTurn(Turn turn) {
   addTask({item, [&item](const Touch& touch) { return getIsClickNode(&item, touch.location); }, work, release});
 }
 
-void StageView::askToScoop(Scoop scoop) {
+void StageView::askToScoop(const Scoop& scoop) {
   const auto served = std::make_shared<int>(0);
   const auto isFull = [this, scoop] { return one(scoop.food).isVisible(); };
   const auto setFull = [this, scoop, served](bool full) {

@@ -125,7 +125,7 @@ void StageView::comeToTheBoil(const char* warming, const char* boiling, const st
   });
 }
 
-void StageView::askToStir(Stir stir) {
+void StageView::askToStir(const Stir& stir) {
   constexpr float kReach = 100;
   constexpr const char* kFirstClip = "chao1_animate";
   constexpr const char* kSecondClip = "chao2_animate";

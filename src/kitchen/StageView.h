@@ -22,8 +22,8 @@ class StageView : public StepView {
   static constexpr int kFullHeat = 5;
 
   // Asking the player.
-  void askToUse(Use use);
-  void askToBring(Bring bring);
+  void askToUse(const Use& use);
+  void askToBring(const Bring& bring);
   /// Brings cut food, under the finger itself, to its plate, where it drops in as `plated`. The recipe gives the hint.
   void askToPlate(Bring bring, const Nodes& plated);
   /// Brings raw food, after the drag hand, to the board, where it drops in as `onBoard`.
@@ -35,16 +35,16 @@ class StageView : public StepView {
     bring.onArrive = [this, next, onFinish](Node&) { openMiniGame(create<MiniGame>(), next, onFinish); };
     askToBring(std::move(bring));
   }
-  void askToTap(Tap tap);
-  void askToCut(Cut cut);
+  void askToTap(const Tap& tap);
+  void askToCut(const Cut& cut);
   /// Cuts `food` into halves, of which the one tagged like the line moves left, and then across with the line tagged 3,
   /// which lifts the halves' children of that tag.
   void askToQuarter(const Nodes& food, const Nodes& lines, Hint hint, GAME_STEP next);
-  void askToTrace(Trace trace);
+  void askToTrace(const Trace& trace);
   void askToRub(Rub rub);
-  void askToTurn(Turn turn);
-  void askToScoop(Scoop scoop);
-  void askToStir(Stir stir);
+  void askToTurn(const Turn& turn);
+  void askToScoop(const Scoop& scoop);
+  void askToStir(const Stir& stir);
   void addTask(Task task);
   /// For the whole stage: these shake when touched in a step that does not use them.
   void shakeWhenUnwanted(const Nodes& tools);

@@ -79,6 +79,7 @@ void ParManager::addHuanZhuangParticle(const Node& node, bool big) {
   }
   for (int burst = 0; burst < 4; ++burst) {
     std::vector<Vec2> course;
+    course.reserve(kZigZag.size());
     for (const Vec2 point : kZigZag) {
       course.push_back(
           node.toWindow(node.size().at({burst % 2 ? 1 - point.x : point.x, burst < 2 ? point.y : 1 - point.y})));

@@ -123,13 +123,13 @@ void steer(Spot spot, Vec2 tip) {
   }
 }
 
-Gesture tapOn(Nodes item) {
+Gesture tapOn(const Nodes& item) {
   return [item](Node& layout) {
     if (first(layout, item).isShown()) tap(first(layout, item));
   };
 }
 
-Gesture bring(Nodes item, Nodes target, Vec2 tip) {
+Gesture bring(const Nodes& item, const Nodes& target, Vec2 tip) {
   return [=](Node& layout) {
     const Ref<Node> keep = &layout;
     const Spot goal = first(layout, target);
@@ -142,7 +142,7 @@ Gesture bring(Nodes item, Nodes target, Vec2 tip) {
   };
 }
 
-Gesture cut(Nodes lines, Nodes tool, Vec2 tip) {
+Gesture cut(const Nodes& lines, const Nodes& tool, Vec2 tip) {
   return [=](Node& layout) {
     const Ref<Node> keep = &layout;
     if (!take(layout, tool)) return;
@@ -151,7 +151,7 @@ Gesture cut(Nodes lines, Nodes tool, Vec2 tip) {
   };
 }
 
-Gesture trace(Nodes line) {
+Gesture trace(const Nodes& line) {
   return [line](Node& layout) {
     const std::vector<Node*> lines = line.in(layout);
     down(nextDot(lines) ? nextDot(lines)->windowPosition() + Vec2{0, 3} : director().windowSize().centre());
@@ -160,7 +160,7 @@ Gesture trace(Nodes line) {
   };
 }
 
-Gesture rub(Nodes pieces) {
+Gesture rub(const Nodes& pieces) {
   return [pieces](Node& layout) {
     down(director().windowSize().centre() + Vec2{1, 1});
     for (const Node* piece : pieces.in(layout)) {
@@ -171,7 +171,7 @@ Gesture rub(Nodes pieces) {
   };
 }
 
-Gesture scrub(Nodes item, int moves) {
+Gesture scrub(const Nodes& item, int moves) {
   return [=](Node& layout) {
     const Spot middle = first(layout, item);
     down(middle);
@@ -183,7 +183,7 @@ Gesture scrub(Nodes item, int moves) {
   };
 }
 
-Gesture stir(Nodes tool, Nodes area, Vec2 tip, int moves) {
+Gesture stir(const Nodes& tool, const Nodes& area, Vec2 tip, int moves) {
   return [=](Node& layout) {
     const Spot middle = first(layout, area);
     if (!take(layout, tool)) return;
@@ -195,7 +195,7 @@ Gesture stir(Nodes tool, Nodes area, Vec2 tip, int moves) {
   };
 }
 
-Gesture scoop(Nodes tool, Nodes from, Nodes to, Vec2 tip) {
+Gesture scoop(const Nodes& tool, const Nodes& from, const Nodes& to, Vec2 tip) {
   return [=](Node& layout) {
     if (!take(layout, tool)) return;
     for (const Nodes& place : {from, to}) {

@@ -20,21 +20,21 @@ struct StageTable {
 };
 
 /// Taps it.
-Gesture tapOn(Nodes item);
+Gesture tapOn(const Nodes& item);
 /// Drags the first of the items that is there until its working point is on the target.
-Gesture bring(Nodes item, Nodes target, Vec2 tip = game::kItemTip);
+Gesture bring(const Nodes& item, const Nodes& target, Vec2 tip = game::kItemTip);
 /// Takes the tool along every line that shows, dot by dot.
-Gesture cut(Nodes lines, Nodes tool = "dao", Vec2 tip = game::kKnifeTip);
+Gesture cut(const Nodes& lines, const Nodes& tool = "dao", Vec2 tip = game::kKnifeTip);
 /// The same with the finger.
-Gesture trace(Nodes line);
+Gesture trace(const Nodes& line);
 /// Passes the finger over every piece that is still on.
-Gesture rub(Nodes pieces);
+Gesture rub(const Nodes& pieces);
 /// Puts the finger on it and makes exactly that many small moves.
-Gesture scrub(Nodes item, int moves);
+Gesture scrub(const Nodes& item, int moves);
 /// Circles the tool's working point in the area for that many moves.
-Gesture stir(Nodes tool, Nodes area, Vec2 tip = game::kSpatulaTip, int moves = 110);
+Gesture stir(const Nodes& tool, const Nodes& area, Vec2 tip = game::kSpatulaTip, int moves = 110);
 /// Takes the tool to one place and then the other, waiting out the clips.
-Gesture scoop(Nodes tool, Nodes from, Nodes to, Vec2 tip = game::kSkimmerTip);
+Gesture scoop(const Nodes& tool, const Nodes& from, const Nodes& to, Vec2 tip = game::kSkimmerTip);
 /// One look at the thermometer, and at most one tap on the heat panel, to keep it in the band.
 Gesture holdHeat(float low = 0.29f, float high = 0.67f);
 

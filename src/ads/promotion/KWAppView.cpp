@@ -59,8 +59,8 @@ void KWAppView::addIcon() {
 }
 
 bool KWAppView::onTouchBegan(const Touch& touch) {
-  PromotionView::onTouchBegan(touch);
-  if (isSettled() && !getClickNode()) {
+  setClickNode(nullptr);
+  if (isSettled() && !pressButton(touch.location)) {
     scroll_->onTouchBegan(touch);
     setClickNode(this);
   }
@@ -72,7 +72,7 @@ void KWAppView::onTouchMoved(const Touch& touch) {
 }
 
 void KWAppView::onTouchEnded(const Touch& touch) {
-  if (getClickNode() != this) return PromotionView::onTouchEnded(touch);
+  if (getClickNode() != this) return releaseButton();
   scroll_->onTouchEnded(touch);
   const Vec2 strayed = touch.location - touch.start;
   if (std::abs(strayed.x) > kTapSlop || std::abs(strayed.y) > kTapSlop) return;

@@ -192,7 +192,7 @@ Action jumpTo(float seconds, Vec2 position, float height, int hops) {
 }
 
 Action splineThrough(float seconds, std::vector<Vec2> points) {
-  const Apply follow = [points = std::move(points)](Node& node, float t) {
+  Apply follow = [points = std::move(points)](Node& node, float t) {
     const int last = static_cast<int>(points.size()) - 1;
     const float along = t * static_cast<float>(last);
     const auto point = [&](int offset) { return points.at(std::clamp(static_cast<int>(along) + offset, 0, last)); };

@@ -10,7 +10,7 @@
 namespace engine {
 
 Particles::Particles(const std::string& file) : file_(file) {
-  static unsigned systemsMade = 0;
+  static std::minstd_rand::result_type systemsMade = 0;
   random_.seed(++systemsMade * 2654435761U);
   std::vector<ValueMap> maps = assets().listOfMaps(file);
   if (maps.empty()) return;

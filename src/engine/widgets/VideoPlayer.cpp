@@ -13,7 +13,7 @@ VideoPlayer::VideoPlayer(std::string hostClass) : hostClass_(std::move(hostClass
   setAnchor({0.5f, 0.5f});
 }
 
-void VideoPlayer::play(std::string address, Listener listener) {
+void VideoPlayer::play(std::string address, const Listener& listener) {
   const auto start = [this, address = std::move(address), listener] {
     playing_ = isWebAddress(address) && ports().host->call(hostClass_, "playVideo", "(Ljava/lang/String;)V", address);
     if (playing_) listener(*this, Event::Started);

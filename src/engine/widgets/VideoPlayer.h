@@ -15,7 +15,7 @@ class VideoPlayer : public Node {
   explicit VideoPlayer(std::string hostClass);
 
   /// The video starts once the node is in the scene, and stops if it leaves.
-  void play(std::string address, Listener listener);
+  void play(std::string address, const Listener& listener);
 
  private:
   void onExit() override;

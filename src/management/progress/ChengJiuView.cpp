@@ -44,8 +44,7 @@ void ChengJiuView::addXinShou() {
 }
 
 bool ChengJiuView::onTouchBegan(const Touch& touch) {
-  BaseView::onTouchBegan(touch);
-  if (!getClickNode() && !tutorial().isRunning() && ListView::onTouchBegan(touch)) setClickNode(this);
+  if (!pressButton(touch.location) && !tutorial().isRunning() && ListView::onTouchBegan(touch)) setClickNode(this);
   return true;
 }
 
@@ -57,7 +56,7 @@ void ChengJiuView::onTouchEnded(const Touch& touch) {
   if (isScrolling()) {
     ListView::onTouchEnded(touch);
   } else {
-    BaseView::onTouchEnded(touch);
+    releaseButton();
   }
 }
 
