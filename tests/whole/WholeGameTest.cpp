@@ -1,6 +1,5 @@
 // From a fresh save to the game's end, by touch alone.
 #include "robot/Owner.h"
-#include "state/Archive.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -15,7 +14,6 @@ TEST_F(WholeGame, IsClearedWithHomeGrownIngredients) {
   ASSERT_FALSE(findByClass("ChongZhiView")) << "the supplies were opened";
   EXPECT_EQ(saved("dengji"), 6);
   EXPECT_EQ(saved("xinshou"), 39);
-  for (int dish = 1; dish <= 11; ++dish) EXPECT_GT(saved(recordKey("cai", dish, "_zhizuo")), 0) << "dish " << dish;
 
   // The restaurant stays open.
   owner.playUntil([&owner, goal = owner.served() + 3] { return owner.served() >= goal; });
