@@ -17,7 +17,9 @@ void DishView::onRun() {
 
 void DishView::showStage(const Stage& next) {
   removeChild("ui_view");
-  addChild(next.build())->setName("ui_view");
+  BaseView& view = *addChild(next.build());
+  view.setName("ui_view");
+  view.layout().preloadPictures();  // Now, while the screen is covered.
 }
 
 void DishView::onNext() {

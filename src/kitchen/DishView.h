@@ -12,7 +12,7 @@ namespace game {
 class DishView : public StepView, public NextListener {
  public:
   struct Stage {
-    Node* (*build)();
+    BaseView* (*build)();
     GAME_STEP end;
   };
 
@@ -21,7 +21,7 @@ class DishView : public StepView, public NextListener {
  protected:
   template <class View>
   static Stage stage(GAME_STEP end) {
-    return {[]() -> Node* { return create<View>(); }, end};
+    return {[]() -> BaseView* { return create<View>(); }, end};
   }
 
   /// The dishes that the tutorial cooks cannot be left while it runs.

@@ -81,6 +81,7 @@ void StageView::goOn(const Callback& then, NextStep next) {
 Node& StageView::addClip(const std::string& file, const std::string& name, bool loop, const std::string& animation) {
   Node* clip = layout().addChild(ReaderManager::getActionNodeFromStudio(file, animation, ALIGN_NONE, SCALE_NONE, loop));
   clip->setName(name);
+  clip->preloadPictures();
   return *clip;
 }
 

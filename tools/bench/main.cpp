@@ -198,6 +198,7 @@ double soakGrowth(platform::HeadlessGame& game, int hours) {
       game.host.calls.clear();
     }
     enter(SCENE_DITU);
+    enter(SCENE_DITU);  // A video that was still running kept its pictures through the first purge.
     now = report("hour " + std::to_string(hour), residentMegabytes());
     if (hour == 1) afterFirstHour = now;
   }

@@ -25,9 +25,7 @@ void Canvas::picture(Texture& texture, const Transform& toPixels, const Rect& bo
                      Blend blend) {
   const Rect covered = toPixels * box;
   if (covered.width <= 0 || covered.height <= 0 || !covered.intersects(clip_)) return;
-  const float squaredScale = toPixels.a * toPixels.a + toPixels.b * toPixels.b;
-  const bool sharp = density_ > kSharpAbove || squaredScale > kSharpAbove * kSharpAbove;
-  void* handle = texture.uploaded(sharp ? 2 : 1);
+  void* handle = load(texture, toPixels);
   if (!handle) return;
   const auto corner = [&](float x, float y) {
     return Vertex{toPixels * Vec2{box.x + x * box.width, box.y + y * box.height},
@@ -35,6 +33,12 @@ void Canvas::picture(Texture& texture, const Transform& toPixels, const Rect& bo
                   {part.x + x * part.width, 1 - part.y - y * part.height}};
   };
   add(handle, blend, {corner(0, 1), corner(1, 1), corner(1, 0), corner(0, 0)});
+}
+
+Renderer::TextureId Canvas::load(Texture& texture, const Transform& toPixels) const {
+  const float squaredScale = toPixels.a * toPixels.a + toPixels.b * toPixels.b;
+  const bool sharp = density_ > kSharpAbove || squaredScale > kSharpAbove * kSharpAbove;
+  return texture.uploaded(sharp ? 2 : 1);
 }
 
 void Canvas::quad(Texture* texture, const std::array<Vertex, 4>& corners) {

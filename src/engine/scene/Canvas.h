@@ -18,6 +18,8 @@ class Canvas {
   /// Draws the `part` (fractions, Y up) of a texture over `box`.
   void picture(Texture& texture, const Transform& toPixels, const Rect& box, Color color,
                const Rect& part = {0, 0, 1, 1}, Blend blend = Blend::Normal);
+  /// The version of the texture that suits that scale, made ready to be drawn; null if it is broken.
+  Renderer::TextureId load(Texture& texture, const Transform& toPixels) const;
   /// Four corners in order around the quad, in pixels. Without a texture it is plain colour.
   void quad(Texture* texture, const std::array<Vertex, 4>& corners);
 

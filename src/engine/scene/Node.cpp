@@ -183,6 +183,7 @@ void Node::visit(Canvas& canvas, const Transform& parentToPixels, float parentAl
   const float alpha = parentAlpha * static_cast<float>(color_.a) / 255;
   if (alpha * 255 < 1.5f) return;  // An opacity of 1 means "there, but unseen".
   const Transform toPixels = parentToPixels * toParent();
+  if (std::exchange(preloads_, false)) forEachBelow([&](Node& node) { node.preload(canvas, toPixels); });
   const Rect outerClip = clips_ ? canvas.narrowClip(toPixels * Rect{0, 0, size_.width, size_.height}) : Rect{};
   auto next = children_.begin();
   for (; next != children_.end() && (*next)->z_ < 0; ++next) (*next)->visit(canvas, toPixels, alpha);

@@ -129,6 +129,9 @@ class Node : public std::enable_shared_from_this<Node> {
   const Origin& origin() const { return origin_; }
   void setOrigin(Origin origin) { origin_ = std::move(origin); }
 
+  /// When it is next drawn, the pictures of all below it are loaded, hidden ones too, so that none stalls a later
+  /// frame.
+  void preloadPictures() { preloads_ = true; }
   /// Draws the node and all below it.
   void visit(Canvas& canvas, const Transform& parentToPixels, float parentAlpha);
 
@@ -139,6 +142,7 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void onEnter() {}
   virtual void onExit() {}
   virtual void draw(Canvas& /*canvas*/, const Transform& /*toPixels*/, Color /*color*/) {}
+  virtual void preload(Canvas& /*canvas*/, const Transform& /*toPixels*/) {}
 
  private:
   friend class Director;
@@ -166,6 +170,7 @@ class Node : public std::enable_shared_from_this<Node> {
   Color color_;
   bool visible_ = true;
   bool clips_ = false;
+  bool preloads_ = false;
   bool paused_ = false;
   bool inScene_ = false;
 };

@@ -23,4 +23,8 @@ void Sprite::draw(Canvas& canvas, const Transform& toPixels, Color color) {
   if (texture_) canvas.picture(*texture_, toPixels, {0, 0, size().width, size().height}, color);
 }
 
+void Sprite::preload(Canvas& canvas, const Transform& toPixels) {
+  if (texture_) canvas.load(*texture_, toPixels);
+}
+
 }  // namespace engine

@@ -22,6 +22,7 @@ class Sprite : public Node {
 
  protected:
   void draw(Canvas& canvas, const Transform& toPixels, Color color) override;
+  void preload(Canvas& canvas, const Transform& toPixels) override;
 
  private:
   std::shared_ptr<Texture> texture_;
