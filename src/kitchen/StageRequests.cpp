@@ -146,7 +146,7 @@ void StageView::askToPlate(Bring bring, const Nodes& plated) {
     sounds().playClickToolDouDou();
     dropIn(plated);
   };
-  askToBring(std::move(bring));
+  askToBring(bring);
 }
 
 void StageView::askToLayOut(const Nodes& food, const Nodes& board, const Nodes& onBoard, GAME_STEP next) {

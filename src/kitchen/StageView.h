@@ -33,7 +33,7 @@ class StageView : public StepView {
   void askToOpen(Bring bring, GAME_STEP next, const Callback& onFinish = nullptr) {
     bring.hint = Hint::DragHand;
     bring.onArrive = [this, next, onFinish](Node&) { openMiniGame(create<MiniGame>(), next, onFinish); };
-    askToBring(std::move(bring));
+    askToBring(bring);
   }
   void askToTap(const Tap& tap);
   void askToCut(const Cut& cut);

@@ -95,7 +95,7 @@ void TuDouShaLa1View::askForPotato(GAME_STEP next) {
 
 void TuDouShaLa1View::askToCutAlong(Cut cut) {
   cut.tip = kBladeMiddle;
-  askToCut(std::move(cut));
+  askToCut(cut);
 }
 
 void TuDouShaLa1View::askToPlateSlices(const std::string& vegetable, int handOnSlice, const char* plate,
