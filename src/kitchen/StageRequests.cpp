@@ -67,7 +67,8 @@ void StageView::askToUse(const Use& use) {
   const std::vector<Node*> items = all(use.item);
   const auto unused = std::ranges::find_if(items, [](const Node* item) { return item->opacity() != 0; });
   const bool inHand = use.staysInHand && isDragging() && std::ranges::count(items, getDropNode()) > 0;
-  if (!inHand) showHint(unused == items.end() ? *items.at(0) : **unused, use.hint);
+  Node& hinted = unused == items.end() ? *items.at(0) : **unused;
+  if (!inHand && use.hintAfter == 0) showHint(hinted, use.hint);
 
   const auto take = [this, use, items](const Touch& touch) {
     const auto item =
@@ -92,6 +93,12 @@ void StageView::askToUse(const Use& use) {
     if (stillAsked) showHint(**left, onceThere(use.hint));
   };
   addTask({items, take, work, release});
+  if (!inHand && use.hintAfter > 0) {
+    const std::weak_ptr<Task> asked = tasks_.back();
+    after(use.hintAfter, [this, asked, &hinted, hint = use.hint] {
+      if (!asked.expired() && !isDragging() && !isClosing()) showHint(hinted, hint);
+    });
+  }
   if (!inHand) return;
   heldTask_ = tasks_.back();
   if (use.onTake) use.onTake();
@@ -202,7 +209,7 @@ void StageView::askToCut(const Cut& cut) {
       goOn(cut.then, cut.next);
     }
   };
-  askToUse({"dao", cut.hint, cut.drag, cut.tip, false, showNextLine, follow, release, cut.staysInHand});
+  askToUse({"dao", cut.hint, cut.drag, cut.tip, false, showNextLine, follow, release, cut.staysInHand, cut.hintAfter});
 }
 
 void StageView::askToQuarter(const Nodes& food, const Nodes& lines, Hint hint, GAME_STEP next) {

@@ -80,6 +80,7 @@ struct Use {
   /// After the guide hands have gone, before the copy flies back.
   Callback onRelease;
   bool staysInHand = false;  ///< If it is still held from an earlier step, that counts as taking it.
+  float hintAfter = 0;       ///< Seconds before the first hint; the item can be taken meanwhile.
 };
 
 /// Drag an item onto a target. There the hints go, the item goes to opacity 0 and its copy hides.
@@ -123,6 +124,7 @@ struct Cut {
   bool showsLines = true;  ///< False where the recipe shows the line itself; it then stays when the tool is let go.
   bool keepsDots = false;  ///< A line that is let go keeps its lit dots instead.
   bool anyOrder = false;   ///< Of a line's dots.
+  float hintAfter = 0;     ///< Seconds before the first hint, such as while a popup grows.
   dots::Feel feel;
   std::string sound = kCutSound;
   /// Which lines, by tag, are cut with the knife turned on its side.

@@ -130,5 +130,34 @@ TEST_F(ButterPotato, TheStageTakesNoTouchWhileItsMiniGameCloses) {
   EXPECT_EQ(step(), 28);
 }
 
+class Bacon : public ButterPotato {
+ protected:
+  void openThePopup() {
+    startCooking(1);
+    cookUntilStep(26);
+    tap(node("peigen"));
+    ASSERT_EQ(currentMoment().className, "HuangYouTuDouPeiGenView");
+  }
+  static bool showsToolHand() { return EffectLayer::getInstance()->child("tool_head") != nullptr; }
+};
+
+TEST_F(Bacon, TheKnifeCanBeTakenAsThePopupOpens) {
+  openThePopup();
+  ASSERT_TRUE(take(layout(), "dao"));
+  wait(1);
+  EXPECT_FALSE(showsToolHand());  // Not while the knife is in hand.
+  up();
+  wait(0.1);
+  EXPECT_TRUE(showsToolHand());
+}
+
+TEST_F(Bacon, OnlyTheToolHandWaitsForThePopupToGrow) {
+  openThePopup();
+  wait(0.4);
+  EXPECT_FALSE(showsToolHand());
+  wait(0.2);
+  EXPECT_TRUE(showsToolHand());
+}
+
 }  // namespace
 }  // namespace game

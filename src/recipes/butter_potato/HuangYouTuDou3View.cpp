@@ -66,12 +66,15 @@ void HuangYouTuDou3View::decodeStep() {
 void HuangYouTuDouPeiGenView::onRun() {
   loadPopup("vx_csb/CF_huangyoutudou_peigen.csb");
   conceal("jindu/*");
-  after(kAfterOpening, [this] { askForStrips(); });
+  askForStrips();
 }
 
 void HuangYouTuDouPeiGenView::askForStrips() {
   const auto fanOut = [this](int tag) { shift(tagged("peigen/*", tag), {static_cast<float>(30 - 3 * tag), 0}, 0.2f); };
-  askToCut({.lines = "jindu/*", .hint = Hint::HandAbove, .onLine = fanOut, .then = [this] { finish(); }});
+  // The knife can be taken while the popup grows; only its hint waits.
+  askToCut({.lines = "jindu/*", .hint = Hint::HandAbove, .hintAfter = kAfterOpening, .onLine = fanOut, .then = [this] {
+              finish();
+            }});
 }
 
 }  // namespace game
