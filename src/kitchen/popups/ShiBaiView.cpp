@@ -40,9 +40,9 @@ void ShiBaiView::offerPurchase() {
 }
 
 void ShiBaiView::addTiaoGuo() {
-  auto* host = dynamic_cast<StepView*>(parent());
-  if (!host || isClosing()) return;
-  host->changeStep(skipTo_);
+  if (isClosing()) return;
+  // The skip is paid for by now, so the popup goes even where there is no stage to move on.
+  if (auto* host = dynamic_cast<StepView*>(parent())) host->changeStep(skipTo_);
   close();
 }
 
