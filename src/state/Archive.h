@@ -22,13 +22,13 @@ class Archive {
     }
   }
 
-  /// For a value behind an accessor pair.
+  /// For a value behind an accessor pair. What is read passes through `settle`, if given, on its way in.
   template <class Owner, class T>
   void field(const std::string& key, Owner& owner, T (Owner::*get)() const, void (Owner::*set)(T),
-             const std::type_identity_t<T>& fallback = {}) const {
+             const std::type_identity_t<T>& fallback = {}, T (*settle)(T) = nullptr) const {
     T value = (owner.*get)();
     field(key, value, fallback);
-    if (direction_ == kRead) (owner.*set)(value);
+    if (direction_ == kRead) (owner.*set)(settle ? settle(value) : value);
   }
 
  private:

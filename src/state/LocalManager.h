@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// Stored values are not checked here; whoever uses one as an index guards against it.
+/// Stored values are not checked here, but for the tutorials' indexes and the open tasks, which are read as something
+/// the game could have saved; whoever uses another one as an index guards against it.
 /// The groups are defined in the Saved*.cpp files beside this one.
 class LocalManager : public Singleton<LocalManager> {
  public:

@@ -31,6 +31,15 @@ void flagAsInt(Archive archive, const std::string& key, bool& flag) {
   flag = stored != 0;
 }
 
+/// Only the first open tasks have a cell in the popup. Any more in a save could never be claimed and would hold off
+/// the next draw for ever, so they are read as not open.
+void closeUnshownTasks(std::vector<RENWU_TYPE>& tasks) {
+  int open = 0;
+  for (RENWU_TYPE& task : tasks) {
+    if (task.active && ++open > RenWuManager::kOpenAtOnce) task.active = false;
+  }
+}
+
 void taskGroup(Archive archive) {
   for (RENWU_TYPE& task : RenWuManager::getInstance()->getRenWuList()) {
     archive.field(recordKey("renwu", task.id, "_num"), task.progress);
@@ -76,6 +85,7 @@ void LocalManager::writeLocal_ShengJi() {
 
 void LocalManager::readLocal_RenWu() {
   taskGroup(Archive::kRead);
+  closeUnshownTasks(RenWuManager::getInstance()->getRenWuList());
 }
 
 void LocalManager::writeLocal_RenWu() {

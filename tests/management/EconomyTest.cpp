@@ -50,7 +50,7 @@ TEST_F(Economy, APurchaseNeedsThePriceAndNotACoinMore) {
 }
 
 TEST_F(Economy, TheTutorialsPurchaseCannotBeDeclinedAndIsACheckpoint) {
-  launchInto(SCENE_NONGCHANG, {{"xinshou", 19}});
+  launchAtStep(SCENE_NONGCHANG, 19);
   const GouMaiView& popup = offer(30);
   press(popup.ui("close"));
   ASSERT_FALSE(popup.isClosing());

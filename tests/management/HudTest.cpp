@@ -136,7 +136,7 @@ TEST_F(Hud, TheTutorialEndsWithTheTasksAndTheAchievements) {
 }
 
 TEST_F(Hud, TheMenuTutorialAllowsOnlyTheMenu) {
-  launchInto(SCENE_CANTING, {{"caidan_xinshou", 44}});
+  launchInto(SCENE_CANTING, {{"dengji", 1}, {"caidan_xinshou", 43}});  // The counter starts it.
   press(hud().button("renwu"));
   EXPECT_EQ(UiLayer::getInstance()->childCount(), 0);
   tap(hud().button("caidan"));

@@ -399,8 +399,7 @@ TEST_F(Farm, EachCareActionPaysTwentyAndSavesTenSeconds) {
 }
 
 TEST_F(Farm, TheTutorialLeadsFromTheSoilToTheWayBackAndTakesNoOtherTouch) {
-  options.presets["xinshou"] = 15;
-  enter();
+  launchAtStep(place.scene, 15);
   const auto step = [](int index, const Node& target, const Node& other) {
     SCOPED_TRACE(index);
     wait(0.3);

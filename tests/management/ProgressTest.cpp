@@ -160,6 +160,26 @@ TEST_F(Progress, TasksPayOnceAndAreRenewedAfterTheLastClaim) {
   }
 }
 
+TEST_F(Progress, ASaveWithFourOpenTasksIsRenewedOnceTheThreeShownAreClaimed) {
+  launchInto(SCENE_CANGKU, {{"renwu1_shuaxin", 1},
+                            {"renwu1_num", 3},
+                            {"renwu4_shuaxin", 1},
+                            {"renwu4_num", 20},
+                            {"renwu7_shuaxin", 1},
+                            {"renwu7_num", 3},
+                            {"renwu9_shuaxin", 1},
+                            {"renwu9_num", 1000}});
+  const auto& popup = open<RenWuView>("renwu");
+  for (const char* cell : {"icon/#1", "icon/#2", "icon/#3"}) press(popup.ui(cell));
+  wait(3.75);
+  EXPECT_EQ(saved("jinbi"), 1900);
+  EXPECT_THAT(savedOpenTasks(), testing::SizeIs(3));
+  for (const Node* cell : popup.ui("icon").children()) {
+    EXPECT_THAT(cell->at<Label>("info").text(), testing::HasSubstr(" 0/"));
+  }
+  EXPECT_FALSE(hasBadge("renwu"));
+}
+
 TEST_F(Progress, NewAchievementsComeFirstUntilThePopupIsClosed) {
   launchInto(SCENE_CANGKU, {{"chengjiu1_num1", 10}, {"chengjiu1_num2", 30}, {"chengjiu1_num3", 60}});
   ChengJiuManager& achievements = *ChengJiuManager::getInstance();

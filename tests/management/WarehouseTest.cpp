@@ -164,7 +164,7 @@ TEST_F(Warehouse, AVideoClosedEarlyMakesNothing) {
 }
 
 TEST_F(Warehouse, TheTutorialRingsTheSaladsIngredientsInTurn) {
-  launchInto(SCENE_CANTING, {{"xinshou", 26}});
+  launchAtStep(SCENE_CANTING, 26);
   tap(view<CanTingCanView>().tutorialPlate(2));
   wait(3.1);
   pick(3);

@@ -1,9 +1,11 @@
 // The tutorials from end to end, played by a pupil who touches only where it is told to.
 #include <unistd.h>
 
+#include <climits>
 #include <random>
 
 #include "management/land/LandView.h"
+#include "management/restaurant/CanTingView.h"
 #include "robot/Cook.h"
 #include "robot/Monkey.h"
 #include "robot/Pupil.h"
@@ -127,6 +129,62 @@ TEST_P(KilledAtIndex, ItCanStillBeFinished) {
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, KilledAtIndex, testing::Range(0, XinShouManager::kFinished),
                          testing::PrintToStringParamName());
+
+/// A save holding an index that the game never writes, where it must resume, and the index that marks its end.
+struct OddIndex {
+  const char* name;
+  Store::Values save;
+  int resumesAt;
+  const char* endKey = "xinshou";
+  int end = XinShouManager::kFinished;
+};
+
+const OddIndex kOddIndexes[] = {
+    {"BelowTheStart", {{"xinshou", -1}}, 0},
+    {"InTheFirstDish", {{"xinshou", 5}}, 0},
+    {"OnTheFarm", {{"xinshou", 20}}, 10},
+    {"AtTheLastPopup", {{"xinshou", 38}}, 36},
+    {"PastTheEnd", {{"xinshou", 40}}, XinShouManager::kFinished},
+    {"FarPastTheEnd", {{"xinshou", INT_MAX}}, XinShouManager::kFinished},
+    // The menu book's lesson starts at level 1.
+    {"MenuBookBelowItsStart",
+     {{"xinshou", 39}, {"dengji", 1}, {"caidan_xinshou", -5}},
+     XinShouManager::kFinished,
+     "caidan_xinshou",
+     47},
+    {"MenuBookHalfShown",
+     {{"xinshou", 39}, {"dengji", 1}, {"caidan_xinshou", 45}},
+     XinShouManager::kFinished,
+     "caidan_xinshou",
+     47},
+};
+
+void PrintTo(const OddIndex& odd, std::ostream* out) {
+  *out << odd.name;
+}
+
+/// Customers seated in the restaurant with their order shown.
+int ordering() {
+  return static_cast<int>(std::ranges::count_if(view<CanTingView>().ui("guke").children(), [](const Node* body) {
+    const Node* order = body->find("xuqiu_view/xuqiu/icon");
+    return order && order->isShown();
+  }));
+}
+
+class FromAnOddSave : public GameTest, public testing::WithParamInterface<OddIndex> {};
+
+TEST_P(FromAnOddSave, TheTutorialCanBeFinishedAndCustomersCome) {
+  const OddIndex& odd = GetParam();
+  options.presets = odd.save;
+  launch();
+  EXPECT_EQ(lesson(), odd.resumesAt);
+  learnUntil([&odd] { return saved(odd.endKey) == odd.end && currentScene() == SCENE_CANTING && !isLoading(); });
+  const int before = ordering();
+  EXPECT_TRUE(waitUntil([before] { return ordering() > before; })) << "nobody comes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, FromAnOddSave, testing::ValuesIn(kOddIndexes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using WithTheMonkey = Tutorial;
 

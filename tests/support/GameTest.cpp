@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/desktop/Launch.h"
+#include "services/XinShouManager.h"
 
 namespace game {
 
@@ -26,10 +27,20 @@ void GameTest::launch() {
 }
 
 void GameTest::launchInto(CURRENTSCENE scene, const Store::Values& presets) {
+  launchDone(presets);
+  goTo(scene);
+}
+
+void GameTest::launchAtStep(CURRENTSCENE scene, int step, const Store::Values& presets) {
+  launchDone(presets);
+  tutorial().setXinShouIndex(step);  // Before the scene's views, which show it.
+  goTo(scene);
+}
+
+void GameTest::launchDone(const Store::Values& presets) {
   for (const auto& [key, value] : presets) options.presets[key] = value;
   options.presets.insert({{"xinshou", 39}, {"zhongzhi_xinshou", 42}, {"caidan_xinshou", 47}, {"muchang_xinshou", 50}});
   launch();
-  goTo(scene);
 }
 
 void GameTest::goTo(CURRENTSCENE scene) {

@@ -28,6 +28,8 @@ class GameTest : public testing::Test {
   void launch();
   /// Launches with all tutorials done and these values stored, and waits until the scene can be touched.
   void launchInto(CURRENTSCENE scene, const Store::Values& presets = {});
+  /// The same with the main tutorial at `step`, as if just reached in play: a save holds only its checkpoints.
+  void launchAtStep(CURRENTSCENE scene, int step, const Store::Values& presets = {});
   /// Switches scenes and waits for the loading screen to go.
   static void goTo(CURRENTSCENE scene);
   /// Plays `run` in a process of its own, on the same save. Call it before launching, to test a restart.
@@ -48,6 +50,8 @@ class GameTest : public testing::Test {
   std::vector<std::string> expectedMissing;
 
  private:
+  void launchDone(const Store::Values& presets);
+
   platform::TemporaryFolder folder_;
   std::unique_ptr<platform::HeadlessGame> app_;
 };

@@ -27,6 +27,7 @@ struct Slice {
   int count;
 };
 constexpr Slice kSlices[] = {{0, 3}, {3, 3}, {6, 4}};
+static_assert(std::size(kSlices) == RenWuManager::kOpenAtOnce);
 
 }  // namespace
 

@@ -23,6 +23,9 @@ struct RENWU_TYPE {
 
 class RenWuManager : public Singleton<RenWuManager> {
  public:
+  /// Tasks that a draw opens, and cells that the popup has.
+  static constexpr int kOpenAtOnce = 3;
+
   RenWuManager() { initRenWu(); }
 
   /// Draws three new tasks, unless an open one is still unclaimed.
