@@ -1,12 +1,21 @@
 #include "ads/AdServerFixture.h"
 #include "ads/promotion/AppWidgets.h"
 #include "ads/promotion/HouseAdViews.h"
+#include "ads/promotion/KWAppView.h"
 #include "ads/promotion/RatingViews.h"
 #include "ads/server/KWYinSiManager.h"
 #include "ads/server/LocaleTags.h"
 #include "app/LanguageViews.h"
 #include "engine/scene/Texture.h"
 #include "platform/desktop/Launch.h"
+
+namespace engine {
+
+void PrintTo(const Size& size, std::ostream* out) {
+  *out << size.width << " x " << size.height;
+}
+
+}  // namespace engine
 
 namespace game {
 namespace {
@@ -142,6 +151,38 @@ TEST_F(AdServer, TheGameItselfAndBrokenEntriesAreSkippedButCounted) {
   EXPECT_EQ(appList().getApp(2).id, 0);
 }
 
+TEST_F(AdServer, PicturesAreKeptNoLargerThanTheyAreShown) {
+  constexpr int kLargest = ImageCodec::kLargestSide;
+  // Served, and kept.
+  const std::vector<std::pair<Size, Size>> icons{{{kLargest, kLargest}, {112, 112}},
+                                                 {{kLargest, kLargest / 4}, {112, 28}},
+                                                 {{1, kLargest}, {1, 112}},
+                                                 {{100, 60}, {100, 60}}};
+  serveApps(static_cast<int>(icons.size()));
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    const Size served = icons[i].first;
+    server.on("/icon/" + std::to_string(i + 1), {png(static_cast<int>(served.width), static_cast<int>(served.height))});
+  }
+  launchToTitle();
+  tap(view<KWAppHomeView>().ui("app_btn"));  // The wall shows them all.
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    const int id = static_cast<int>(i) + 1;
+    ASSERT_TRUE(eventually([&] { return appList().getApp(id).image != nullptr; })) << id;
+    EXPECT_EQ(appList().getApp(id).image->pixels().size(), icons[i].second) << testing::PrintToString(icons[i].first);
+  }
+  wait(1);  // Where it is shown largest, the icon is drawn pixel for pixel.
+  EXPECT_NEAR(view<KWAppView>().ui("app/@0/app/#1/icon").box().width, 112, 0.01);
+
+  for (const auto& [served, kept] : std::vector<std::pair<Size, Size>>{
+           {{kLargest, kLargest}, {800, 450}}, {{kLargest, 300}, {800, 300}}, {{640, 360}, {640, 360}}}) {
+    server.on("/picture", {png(static_cast<int>(served.width), static_cast<int>(served.height))});
+    server.on(kAdvert, {adJson(server.url("/picture"))});
+    houseAd().closeKWAD();
+    ASSERT_TRUE(eventually([] { return houseAd().ad() && houseAd().ad()->image; }));
+    EXPECT_EQ(houseAd().ad()->image->pixels().size(), kept) << testing::PrintToString(served);
+  }
+}
+
 TEST_F(AdServer, ABadReplyLeavesNoAppsNoAdAndNoPolicy) {
   server.on("/loop", {server.url("/loop"), 0, Reply::kRedirect});
   launch();
@@ -223,7 +264,7 @@ TEST_F(AdServer, AnIconThatOutlivesItsListDoesNotGoToAnotherApp) {
     if (!appList().getApp(1).image) appList().onDownAppHttp(1);
     return appList().getApp(1).image != nullptr;
   }));
-  EXPECT_EQ(appList().getApp(1).image->size().width, 128);
+  EXPECT_EQ(appList().getApp(1).image->size().width, 96);
 }
 
 TEST_F(AdServer, AServerThatNeverAnswersHoldsUpNeitherTheFramesNorQuitting) {

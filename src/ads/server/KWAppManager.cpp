@@ -57,7 +57,7 @@ void KWAppManager::onDownAppHttp(int id) {
 void KWAppManager::onResponseCallback_Down(const HttpResponse& response) {
   downloading_ = false;
   const std::optional<int> next = std::exchange(nextInLine_, std::nullopt);
-  const std::shared_ptr<Texture> icon = pictureOf(response);
+  const std::shared_ptr<Texture> icon = pictureOf(response, {kLargestIconSide, kLargestIconSide}, Fit::KeepShape);
   if (!icon) {
     failedIcons_.insert(response.request.url);
     if (next) onDownAppHttp(*next);

@@ -18,6 +18,9 @@ struct KWAPP_TYPE {
 
 class KWAppManager : public Singleton<KWAppManager> {
  public:
+  /// The widest that a tile shows an icon, in units: the app wall's and the exit dialog's. It is kept no larger.
+  static constexpr int kLargestIconSide = 112;
+
   const std::vector<KWAPP_TYPE>& apps() const { return apps_; }
   /// An empty record when no app has the id.
   KWAPP_TYPE getApp(int id) const;
