@@ -140,15 +140,21 @@ TEST_F(AdServer, PickingALanguageFetchesTheAppsAndThePolicyAgainInIt) {
   EXPECT_EQ(view<KWAppHomeView>().ui<Sprite>("app_btn").image(), "kwad/kwad_hengping/app_home1_z.png");
 }
 
-TEST_F(AdServer, TheGameItselfAndBrokenEntriesAreSkippedButCounted) {
+TEST_F(AdServer, TheGameItselfBrokenEntriesAndThoseBeyondTheLimitAreLeftOutButCounted) {
   const std::string own = R"({"app_name":"","app_url":"","app_image":"","app_bag":"com.zestmoor.Zestmoor"})";
   const std::string wrong = R"({"app_name":1,"app_url":"","app_image":"","app_bag":"b"})";
-  server.on(kAppList, {listJson(appJson(1) + "," + own + ",null,{}," + wrong + "," + appJson(6))});
+  std::string apps = appJson(1) + "," + own + ",null,{}," + wrong;
+  for (int n = 6; n <= 1500; ++n) apps += "," + appJson(n);
+  server.on(kAppList, {listJson(apps)});
   launch();
   EXPECT_FALSE(appList().isLoadIdle());
   awaitList();
-  EXPECT_THAT(ids(), ElementsAre(1, 6));
-  EXPECT_EQ(appList().getApp(2).id, 0);
+  const std::vector<int> kept = ids();
+  ASSERT_EQ(kept.size(), 996U);
+  EXPECT_THAT(std::vector(kept.begin(), kept.begin() + 3), ElementsAre(1, 6, 7));
+  EXPECT_EQ(kept.back(), 1000);
+  for (const int id : {2, 1001, 0, -1}) EXPECT_EQ(appList().getApp(id).id, 0) << id;
+  for (const int id : {1, 6, 1000}) EXPECT_EQ(appList().getApp(id).app_name, "App " + std::to_string(id));
 }
 
 TEST_F(AdServer, PicturesAreKeptNoLargerThanTheyAreShown) {

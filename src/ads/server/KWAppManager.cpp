@@ -10,8 +10,22 @@
 namespace game {
 
 KWAPP_TYPE KWAppManager::getApp(int id) const {
-  const auto app = std::ranges::find(apps_, id, &KWAPP_TYPE::id);
-  return app == apps_.end() ? KWAPP_TYPE{} : *app;
+  const KWAPP_TYPE* app = find(id);
+  return app ? *app : KWAPP_TYPE{};
+}
+
+const KWAPP_TYPE* KWAppManager::find(int id) const {
+  const bool known = id > 0 && id < std::ssize(indexOfId_) && indexOfId_[id] >= 0;
+  return known ? &apps_[indexOfId_[id]] : nullptr;
+}
+
+KWAPP_TYPE* KWAppManager::find(int id) {
+  return const_cast<KWAPP_TYPE*>(std::as_const(*this).find(id));
+}
+
+void KWAppManager::clear() {
+  apps_.clear();
+  indexOfId_.clear();
 }
 
 void KWAppManager::clickApp(int id) const {
@@ -25,22 +39,26 @@ bool KWAppManager::requireApps() {
 
 void KWAppManager::onLoadAppHttp() {
   loadIdle_ = false;
-  postToAdServer("appList", "id=11&country=" + getCountry() + "&limit=1000", "http_loadApp",
+  postToAdServer("appList", "id=11&country=" + getCountry() + "&limit=" + std::to_string(kLimit), "http_loadApp",
                  std::bind_front(&KWAppManager::onResponseCallback_Load, this));
 }
 
 void KWAppManager::onResponseCallback_Load(const HttpResponse& response) {
   loadIdle_ = true;
-  apps_.clear();
+  clear();
   const AdReply reply(response);
   const Json& listed = member(reply.data(), "apps");
   if (!listed.IsArray()) return;
-  int position = 0;
-  for (const Json& entry : listed.GetArray()) {
-    KWAPP_TYPE app{.id = ++position};
+  const int count = std::min<int>(static_cast<int>(listed.Size()), kLimit);
+  indexOfId_.assign(count + 1, -1);
+  for (int id = 1; id <= count; ++id) {
+    const Json& entry = listed[id - 1];
+    KWAPP_TYPE app{.id = id};
     const bool whole = readMember(entry, "app_name", app.app_name) && readMember(entry, "app_url", app.app_url) &&
                        readMember(entry, "app_image", app.app_image) && readMember(entry, "app_bag", app.app_bag);
-    if (whole && app.app_bag != KWADManager::ownPackage) apps_.push_back(std::move(app));
+    if (!whole || app.app_bag == KWADManager::ownPackage) continue;
+    indexOfId_[id] = static_cast<int>(apps_.size());
+    apps_.push_back(std::move(app));
   }
 }
 
@@ -64,9 +82,7 @@ void KWAppManager::onResponseCallback_Down(const HttpResponse& response) {
     return;
   }
   // The list may have been replaced since, and the id be another app's by now.
-  for (KWAPP_TYPE& app : apps_) {
-    if (app.id == downloadingId_ && app.app_image == response.request.url) app.image = icon;
-  }
+  if (KWAPP_TYPE* app = find(downloadingId_); app && app->app_image == response.request.url) app->image = icon;
 }
 
 void KWAppManager::onClickAppHttp() {
@@ -80,7 +96,7 @@ const std::string& KWAppManager::getCountry() {
 }
 
 void KWAppManager::changeLanguage(std::string tag) {
-  apps_.clear();
+  clear();
   languageTag_ = std::move(tag);
 }
 

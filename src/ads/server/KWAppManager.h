@@ -20,6 +20,8 @@ class KWAppManager : public Singleton<KWAppManager> {
  public:
   /// The widest that a tile shows an icon, in units: the app wall's and the exit dialog's. It is kept no larger.
   static constexpr int kLargestIconSide = 112;
+  /// The most apps that the list asks for, and keeps.
+  static constexpr int kLimit = 1000;
 
   const std::vector<KWAPP_TYPE>& apps() const { return apps_; }
   /// An empty record when no app has the id.
@@ -47,7 +49,14 @@ class KWAppManager : public Singleton<KWAppManager> {
   void onResponseCallback_Down(const HttpResponse& response);
   void onResponseCallback_Click(const HttpResponse& /*response*/) {}
 
+  /// Null when no app has the id.
+  KWAPP_TYPE* find(int id);
+  const KWAPP_TYPE* find(int id) const;
+  void clear();
+
   std::vector<KWAPP_TYPE> apps_;
+  /// Where in `apps_` each id is, or -1: every tile looks its app up ten times a second.
+  std::vector<int> indexOfId_;
   bool loadIdle_ = true;
   bool downloading_ = false;
   int downloadingId_ = 0;
