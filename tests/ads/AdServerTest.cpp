@@ -241,9 +241,10 @@ TEST_F(AdServer, WhatIsNoFitPictureIsAFailedDownload) {
   loadHouseAd(server.url("/moved"));
 }
 
-TEST_F(AdServer, IconsComeOneAtATimeAndOneThatKeepsFailingHoldsUpNoOther) {
+TEST_F(AdServer, IconsComeOneAtATimeAndInTurnSoThatOneThatKeepsFailingHoldsUpNoOther) {
   serveApps(2);
   server.on("/icon/1", {.manner = Reply::kHeld});
+  server.on("/icon/2", {"", 404});
   launchToTitle();
   request("/icon/");
   wait(2);
@@ -251,8 +252,10 @@ TEST_F(AdServer, IconsComeOneAtATimeAndOneThatKeepsFailingHoldsUpNoOther) {
   EXPECT_THAT(server.requests("/icon/"), ElementsAre("GET /icon/1"));
   server.on("/icon/1", {"", 404});
   EXPECT_EQ(request("/icon/", 2), "GET /icon/2");
+  server.on("/icon/2", {png(16, 16)});  // It failed once, and is good from now on.
   EXPECT_TRUE(eventually([] { return view<KWAppHomeView>().ui("app/#2/icon").isShown(); }));
-  EXPECT_EQ(request("/icon/", 3), "GET /icon/1");
+  const std::size_t before = server.requests("/icon/1").size();
+  EXPECT_EQ(request("/icon/1", before + 2), "GET /icon/1");
   EXPECT_TRUE(view<KWAppHomeView>().ui("app/#1").child("loader_view"));
 }
 

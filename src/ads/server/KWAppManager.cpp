@@ -26,6 +26,7 @@ KWAPP_TYPE* KWAppManager::find(int id) {
 void KWAppManager::clear() {
   apps_.clear();
   indexOfId_.clear();
+  waiting_.clear();  // The ids may stand for other apps in the next list.
 }
 
 void KWAppManager::clickApp(int id) const {
@@ -63,10 +64,11 @@ void KWAppManager::onResponseCallback_Load(const HttpResponse& response) {
 }
 
 void KWAppManager::onDownAppHttp(int id) {
-  if (std::exchange(downloading_, true)) {
-    if (!nextInLine_ && id != downloadingId_ && !failedIcons_.contains(getApp(id).app_image)) nextInLine_ = id;
+  if (downloading_) {
+    if (id != downloadingId_ && std::ranges::count(waiting_, id) == 0) waiting_.push_back(id);
     return;
   }
+  downloading_ = true;
   downloadingId_ = id;
   downloadPicture(getApp(id).app_image, std::to_string(id),
                   std::bind_front(&KWAppManager::onResponseCallback_Down, this));
@@ -74,15 +76,18 @@ void KWAppManager::onDownAppHttp(int id) {
 
 void KWAppManager::onResponseCallback_Down(const HttpResponse& response) {
   downloading_ = false;
-  const std::optional<int> next = std::exchange(nextInLine_, std::nullopt);
-  const std::shared_ptr<Texture> icon = pictureOf(response, {kLargestIconSide, kLargestIconSide}, Fit::KeepShape);
-  if (!icon) {
-    failedIcons_.insert(response.request.url);
-    if (next) onDownAppHttp(*next);
-    return;
-  }
   // The list may have been replaced since, and the id be another app's by now.
-  if (KWAPP_TYPE* app = find(downloadingId_); app && app->app_image == response.request.url) app->image = icon;
+  KWAPP_TYPE* app = find(downloadingId_);
+  if (app && app->app_image == response.request.url) {
+    if (std::shared_ptr<Texture> icon = pictureOf(response, {kLargestIconSide, kLargestIconSide}, Fit::KeepShape)) {
+      app->image = std::move(icon);
+    }
+  }
+  while (!waiting_.empty() && !downloading_) {
+    const int next = waiting_.front();
+    waiting_.pop_front();
+    if (const KWAPP_TYPE* waiting = find(next); waiting && !waiting->image) onDownAppHttp(next);
+  }
 }
 
 void KWAppManager::onClickAppHttp() {
