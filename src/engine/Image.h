@@ -23,4 +23,8 @@ struct Image {
   Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
+/// Each pixel of the result is the average of the block of pixels that it covers; a clear pixel lends no colour.
+/// `width` and `height` are at least 1 and no larger than the image's.
+Image scaledDown(const Image& image, int width, int height);
+
 }  // namespace engine

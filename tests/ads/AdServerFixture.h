@@ -58,7 +58,7 @@ class AdServerFixture : public GameTest {
   static std::string listJson(const std::string& apps) { return R"({"data":{"apps":[)" + apps + "]}}"; }
 
   void serveApps(int count) {
-    const std::string icon = png(128, 128);
+    const std::string icon = png(96, 96);
     std::string apps;
     for (int n = 1; n <= count; ++n) {
       apps += (n > 1 ? "," : "") + appJson(n);

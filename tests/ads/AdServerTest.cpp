@@ -1,12 +1,21 @@
 #include "ads/AdServerFixture.h"
 #include "ads/promotion/AppWidgets.h"
 #include "ads/promotion/HouseAdViews.h"
+#include "ads/promotion/KWAppView.h"
 #include "ads/promotion/RatingViews.h"
 #include "ads/server/KWYinSiManager.h"
 #include "ads/server/LocaleTags.h"
 #include "app/LanguageViews.h"
 #include "engine/scene/Texture.h"
 #include "platform/desktop/Launch.h"
+
+namespace engine {
+
+void PrintTo(const Size& size, std::ostream* out) {
+  *out << size.width << " x " << size.height;
+}
+
+}  // namespace engine
 
 namespace game {
 namespace {
@@ -131,15 +140,53 @@ TEST_F(AdServer, PickingALanguageFetchesTheAppsAndThePolicyAgainInIt) {
   EXPECT_EQ(view<KWAppHomeView>().ui<Sprite>("app_btn").image(), "kwad/kwad_hengping/app_home1_z.png");
 }
 
-TEST_F(AdServer, TheGameItselfAndBrokenEntriesAreSkippedButCounted) {
+TEST_F(AdServer, TheGameItselfBrokenEntriesAndThoseBeyondTheLimitAreLeftOutButCounted) {
   const std::string own = R"({"app_name":"","app_url":"","app_image":"","app_bag":"com.zestmoor.Zestmoor"})";
   const std::string wrong = R"({"app_name":1,"app_url":"","app_image":"","app_bag":"b"})";
-  server.on(kAppList, {listJson(appJson(1) + "," + own + ",null,{}," + wrong + "," + appJson(6))});
+  std::string apps = appJson(1) + "," + own + ",null,{}," + wrong;
+  for (int n = 6; n <= 1500; ++n) apps += "," + appJson(n);
+  server.on(kAppList, {listJson(apps)});
   launch();
   EXPECT_FALSE(appList().isLoadIdle());
   awaitList();
-  EXPECT_THAT(ids(), ElementsAre(1, 6));
-  EXPECT_EQ(appList().getApp(2).id, 0);
+  const std::vector<int> kept = ids();
+  ASSERT_EQ(kept.size(), 996U);
+  EXPECT_THAT(std::vector(kept.begin(), kept.begin() + 3), ElementsAre(1, 6, 7));
+  EXPECT_EQ(kept.back(), 1000);
+  for (const int id : {2, 1001, 0, -1}) EXPECT_EQ(appList().getApp(id).id, 0) << id;
+  for (const int id : {1, 6, 1000}) EXPECT_EQ(appList().getApp(id).app_name, "App " + std::to_string(id));
+}
+
+TEST_F(AdServer, PicturesAreKeptNoLargerThanTheyAreShown) {
+  constexpr int kLargest = ImageCodec::kLargestSide;
+  // Served, and kept.
+  const std::vector<std::pair<Size, Size>> icons{{{kLargest, kLargest}, {112, 112}},
+                                                 {{kLargest, kLargest / 4}, {112, 28}},
+                                                 {{1, kLargest}, {1, 112}},
+                                                 {{100, 60}, {100, 60}}};
+  serveApps(static_cast<int>(icons.size()));
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    const Size served = icons[i].first;
+    server.on("/icon/" + std::to_string(i + 1), {png(static_cast<int>(served.width), static_cast<int>(served.height))});
+  }
+  launchToTitle();
+  tap(view<KWAppHomeView>().ui("app_btn"));  // The wall shows them all.
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    const int id = static_cast<int>(i) + 1;
+    ASSERT_TRUE(eventually([&] { return appList().getApp(id).image != nullptr; })) << id;
+    EXPECT_EQ(appList().getApp(id).image->pixels().size(), icons[i].second) << testing::PrintToString(icons[i].first);
+  }
+  wait(1);  // Where it is shown largest, the icon is drawn pixel for pixel.
+  EXPECT_NEAR(view<KWAppView>().ui("app/@0/app/#1/icon").box().width, 112, 0.01);
+
+  for (const auto& [served, kept] : std::vector<std::pair<Size, Size>>{
+           {{kLargest, kLargest}, {800, 450}}, {{kLargest, 300}, {800, 300}}, {{640, 360}, {640, 360}}}) {
+    server.on("/picture", {png(static_cast<int>(served.width), static_cast<int>(served.height))});
+    server.on(kAdvert, {adJson(server.url("/picture"))});
+    houseAd().closeKWAD();
+    ASSERT_TRUE(eventually([] { return houseAd().ad() && houseAd().ad()->image; }));
+    EXPECT_EQ(houseAd().ad()->image->pixels().size(), kept) << testing::PrintToString(served);
+  }
 }
 
 TEST_F(AdServer, ABadReplyLeavesNoAppsNoAdAndNoPolicy) {
@@ -194,9 +241,10 @@ TEST_F(AdServer, WhatIsNoFitPictureIsAFailedDownload) {
   loadHouseAd(server.url("/moved"));
 }
 
-TEST_F(AdServer, IconsComeOneAtATimeAndOneThatKeepsFailingHoldsUpNoOther) {
+TEST_F(AdServer, IconsComeOneAtATimeAndInTurnSoThatOneThatKeepsFailingHoldsUpNoOther) {
   serveApps(2);
   server.on("/icon/1", {.manner = Reply::kHeld});
+  server.on("/icon/2", {"", 404});
   launchToTitle();
   request("/icon/");
   wait(2);
@@ -204,8 +252,10 @@ TEST_F(AdServer, IconsComeOneAtATimeAndOneThatKeepsFailingHoldsUpNoOther) {
   EXPECT_THAT(server.requests("/icon/"), ElementsAre("GET /icon/1"));
   server.on("/icon/1", {"", 404});
   EXPECT_EQ(request("/icon/", 2), "GET /icon/2");
+  server.on("/icon/2", {png(16, 16)});  // It failed once, and is good from now on.
   EXPECT_TRUE(eventually([] { return view<KWAppHomeView>().ui("app/#2/icon").isShown(); }));
-  EXPECT_EQ(request("/icon/", 3), "GET /icon/1");
+  const std::size_t before = server.requests("/icon/1").size();
+  EXPECT_EQ(request("/icon/1", before + 2), "GET /icon/1");
   EXPECT_TRUE(view<KWAppHomeView>().ui("app/#1").child("loader_view"));
 }
 
@@ -223,7 +273,7 @@ TEST_F(AdServer, AnIconThatOutlivesItsListDoesNotGoToAnotherApp) {
     if (!appList().getApp(1).image) appList().onDownAppHttp(1);
     return appList().getApp(1).image != nullptr;
   }));
-  EXPECT_EQ(appList().getApp(1).image->size().width, 128);
+  EXPECT_EQ(appList().getApp(1).image->size().width, 96);
 }
 
 TEST_F(AdServer, AServerThatNeverAnswersHoldsUpNeitherTheFramesNorQuitting) {

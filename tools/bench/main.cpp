@@ -8,10 +8,14 @@
 #include <fstream>
 #include <iostream>
 
+#include "ads/promotion/KWAppView.h"
+#include "ads/server/KWAppManager.h"
 #include "app/LanguageViews.h"
 #include "app/RootLayers.h"
+#include "bench/AppServer.h"
 #include "bench/TapRenderer.h"
 #include "engine/Ports.h"
+#include "engine/ports/ImageCodec.h"
 #include "kitchen/minigames/PeelingViews.h"
 #include "kitchen/minigames/YangCongPiView.h"
 #include "kitchen/popups/ZhiZuoFanHuiView.h"
@@ -205,6 +209,50 @@ double soakGrowth(platform::HeadlessGame& game, int hours) {
   return now - afterFirstHour;
 }
 
+/// A store icon's usual size, in pixels.
+constexpr int kServedIcon = 512;
+
+std::string servedIcon(const std::filesystem::path& folder) {
+  Image icon(kServedIcon, kServedIcon);
+  for (int y = 0; y < icon.height; ++y) {
+    for (int x = 0; x < icon.width; ++x) {
+      icon.at(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 160};
+    }
+  }
+  const std::filesystem::path file = folder / "icon.png";
+  if (!ports().images->savePng(icon, file)) throw std::runtime_error("cannot write " + file.string());
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+/// The app wall with a whole list: the slowest frame from the tap that opens it until every tile shows its icon.
+double appWall(const std::filesystem::path& folder) {
+  AppServer server(KWAppManager::kLimit, servedIcon(folder));
+  Http* const real = std::exchange(ports().http, &server);
+  enter(SCENE_DITU);  // Where nothing else asks for apps.
+  KWAppView* wall = nullptr;
+  double slowest = milliseconds([&wall] {
+    wall = openOverScene<KWAppView>();
+    wholeFrame();
+  });
+  const auto everyIconShown = [&wall] {
+    int shown = 0;
+    for (const Node* row : wall->ui("app").children()) {
+      for (const Node* tile : row->at("app").children()) shown += tile->isShown() && tile->at("icon").isShown();
+    }
+    return shown == KWAppManager::kLimit;
+  };
+  for (int frame = 0; frame < 60 * 60 && !everyIconShown(); ++frame) {
+    slowest = std::max(slowest, milliseconds(wholeFrame));
+  }
+  if (!everyIconShown()) throw std::runtime_error("the app wall did not fill within a minute");
+  slowest = std::max(slowest, slowestFrame(1));
+  wall->removeFromParent();
+  slowestFrame(0.1);
+  ports().http = real;
+  return slowest;
+}
+
 double peakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -240,6 +288,7 @@ int main(int argc, char** argv) try {
   print("update_p99_ms", updateP99());
   print("draw_ratio", drawRatio(tap));
   print("soak_growth_mb", soakGrowth(game, hours));
+  print("app_wall_max_ms", appWall(folder.path()));
   print("peak_rss_mb", peakMegabytes());
   return 0;
 } catch (const std::exception& error) {

@@ -83,7 +83,7 @@ void KWADManager::onDownADHttp() {
 void KWADManager::onResponseCallback_Down(const HttpResponse& response) {
   imageReady_ = true;
   if (!ad_ || ad_->image_url != response.request.url) return;  // It was for an ad that has gone since.
-  ad_->image = pictureOf(response);
+  ad_->image = pictureOf(response, kLargestPicture, Fit::EachSide);
   if (!ad_->image) ad_.reset();
 }
 

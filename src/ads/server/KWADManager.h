@@ -20,6 +20,8 @@ class KWADManager : public Singleton<KWADManager> {
  public:
   static constexpr const char* appCode = "Q7318260";
   static constexpr const char* ownPackage = "com.zestmoor.Zestmoor";
+  /// The picture ad's window, in units, to which the picture is stretched: the largest that any view shows it.
+  static constexpr Size kLargestPicture{800, 450};
 
   /// The country tag, such as "de-AT" or "other".
   const std::string& getCountry();

@@ -1,7 +1,7 @@
 // The apps that the ad server promotes, and their icons, which are fetched one at a time and kept in memory only.
 #pragma once
 
-#include <set>
+#include <deque>
 
 #include "ads/server/AdServer.h"
 
@@ -18,6 +18,11 @@ struct KWAPP_TYPE {
 
 class KWAppManager : public Singleton<KWAppManager> {
  public:
+  /// The widest that a tile shows an icon, in units: the app wall's and the exit dialog's. It is kept no larger.
+  static constexpr int kLargestIconSide = 112;
+  /// The most apps that the list asks for, and keeps.
+  static constexpr int kLimit = 1000;
+
   const std::vector<KWAPP_TYPE>& apps() const { return apps_; }
   /// An empty record when no app has the id.
   KWAPP_TYPE getApp(int id) const;
@@ -29,7 +34,7 @@ class KWAppManager : public Singleton<KWAppManager> {
   /// Whether there are apps to show. If there are none and none are on their way, it asks the server again.
   bool requireApps();
   void onLoadAppHttp();
-  /// Does nothing while another icon is downloading.
+  /// While another icon is downloading, the app waits for its turn behind those that asked before it.
   void onDownAppHttp(int id);
   /// Reports that the app wall was opened.
   void onClickAppHttp();
@@ -44,15 +49,21 @@ class KWAppManager : public Singleton<KWAppManager> {
   void onResponseCallback_Down(const HttpResponse& response);
   void onResponseCallback_Click(const HttpResponse& /*response*/) {}
 
+  /// Null when no app has the id.
+  KWAPP_TYPE* find(int id);
+  const KWAPP_TYPE* find(int id) const;
+  void clear();
+
   std::vector<KWAPP_TYPE> apps_;
+  /// Where in `apps_` each id is, or -1: every tile looks its app up ten times a second.
+  std::vector<int> indexOfId_;
   bool loadIdle_ = true;
   bool downloading_ = false;
   int downloadingId_ = 0;
   std::string languageTag_;
-  // The tiles ask in a fixed order, so an icon that keeps failing would hold up all those after it. A failed download
-  // therefore hands its turn to the first app that was refused meanwhile and whose own icon has not failed.
-  std::set<std::string> failedIcons_;
-  std::optional<int> nextInLine_;
+  // Each tile asks again while its icon is missing, and those refused queue up in order. A finished download hands
+  // the slot to the first in line, so an icon that keeps failing only ever goes to the back.
+  std::deque<int> waiting_;
 };
 
 }  // namespace game
