@@ -66,5 +66,24 @@ TEST_F(FriedShrimp, FourShrimpsAreCoatedFriedAndServed) {
   EXPECT_EQ(shownIn("chengpin/chengpin"), 4);
 }
 
+TEST_F(FriedShrimp, TheWokLeavesTheGaugesClear) {
+  startCooking(4);
+  const auto clearOfTheWok = [](const char* gauge) {
+    const Rect box = node(gauge).windowBox();
+    EXPECT_TRUE(Rect({0, 0, 1210, 680}).intersection(box) == box) << gauge;
+    for (const Node* part : node("chaoguo").children()) {
+      if (part->name() == "chaoguo") {
+        EXPECT_FALSE(part->windowBox().intersects(box)) << gauge;
+      }
+    }
+  };
+  cookUntilStep(154);
+  wait(0.4);
+  clearOfTheWok("mianban");
+  cookUntilStep(155);
+  wait(0.4);
+  clearOfTheWok("wenduji");
+}
+
 }  // namespace
 }  // namespace game

@@ -58,6 +58,20 @@ TEST_F(Juice, ASliceKeepsItsMarksAcrossReleasesAndCountsOnce) {
   EXPECT_EQ(step(), 349);
 }
 
+TEST_F(Juice, EachStripOfApplePeelLiesWhereThePeelerLooksForIt) {
+  startCooking(kApple);
+  cookUntilStep(342);
+  wait(0.6);
+  const std::vector<Vec2> places{{502, 401},   {602, 401}, {700, 401},   {500, 338},   {602, 338},   {702, 338},
+                                 {500.5, 278}, {602, 278}, {701.5, 278}, {510, 213.5}, {602, 213.5}, {692, 214}};
+  const std::vector<Node*> strips = node("pi").children();
+  ASSERT_EQ(strips.size(), places.size());
+  for (std::size_t i = 0; i < strips.size(); ++i) {
+    EXPECT_FLOAT_EQ(strips[i]->windowPosition().x, places[i].x) << i;
+    EXPECT_FLOAT_EQ(strips[i]->windowPosition().y, places[i].y) << i;
+  }
+}
+
 TEST_F(Juice, TheKnifeMayStayInTheHandForAllThreeStrawberries) {
   startCooking(kStrawberry);
   cookUntilStep(352);
